@@ -45,9 +45,13 @@ endfunction()
 # vorn_glob_tests(prefix [LIBS ...] [WIN_LIBS ...])
 # In a tests folder: *.cpp is the portable test program <prefix> (built and run
 # natively and under Wine); win/*.cpp is <prefix>_win (Windows only);
-# bench_*.cpp are benchmark programs, one each.
+# bench_*.cpp are benchmark programs, one each. NATIVE_LIBS: native builds only
+# (reference libraries that serve as test oracles).
 function(vorn_glob_tests prefix)
-  cmake_parse_arguments(A "" "" "LIBS;WIN_LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "LIBS;WIN_LIBS;NATIVE_LIBS" ${ARGN})
+  if(NOT WIN32)
+    list(APPEND A_LIBS ${A_NATIVE_LIBS})
+  endif()
   file(GLOB portable CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench_*.cpp)
   if(benches)
