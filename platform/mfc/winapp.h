@@ -1,0 +1,31 @@
+#pragma once
+// CWinApp: the one application object, a static object whose constructor
+// registers it; AfxWinMain runs its InitInstance, its loop and ExitInstance.
+#include "platform/mfc/cstring.h"
+#include "platform/mfc/winthread.h"
+
+class CWinApp : public CWinThread
+{
+public:
+    explicit CWinApp(const char* appName = nullptr);
+    ~CWinApp() override;
+
+    BOOL InitInstance() override;
+
+    HCURSOR LoadCursor(UINT id) const { return ::LoadCursorA(m_hInstance, MAKEINTRESOURCEA(id)); }
+    HCURSOR LoadStandardCursor(const char* id) const { return ::LoadCursorA(nullptr, id); }
+    HICON LoadIcon(UINT id) const { return ::LoadIconA(m_hInstance, MAKEINTRESOURCEA(id)); }
+
+    HINSTANCE m_hInstance = nullptr;
+    // The command line behind the program's name, as the system passed it.
+    const char* m_lpCmdLine = "";
+    int m_nCmdShow = SW_SHOWNORMAL;
+    CString m_strAppName;
+};
+
+CWinApp* AfxGetApp();
+HINSTANCE AfxGetInstanceHandle();
+HINSTANCE AfxGetResourceHandle();
+int AfxMessageBox(const char* text, UINT type = MB_OK);
+// The body of WinMain: the exit code of the application's run.
+int AfxWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int cmdShow);

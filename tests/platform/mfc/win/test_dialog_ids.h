@@ -1,0 +1,5 @@
+#pragma once
+#define IDD_TEST_DIALOG 100
+#define IDC_PLAIN_BUTTON 1001
+#define IDC_OWN_BUTTON 1002
+#define IDC_LABEL 1003
