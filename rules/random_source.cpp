@@ -1,0 +1,72 @@
+#include "rules/random_source.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+uint64_t SplitMix64(uint64_t& x)
+{
+    uint64_t z = (x += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+uint64_t Rotl(uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
+
+uint64_t SystemSeed()
+{
+    std::random_device device;
+    uint64_t seed = (static_cast<uint64_t>(device()) << 32) ^ device();
+    // random_device may be deterministic on some runtimes: mix in the clock.
+    seed ^= static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return seed;
+}
+
+} // namespace
+
+CRandomSource::CRandomSource(uint64_t seed)
+{
+    for (uint64_t& word : m_state)
+        word = SplitMix64(seed);
+}
+
+// xoshiro256**
+uint32_t CRandomSource::Next32()
+{
+    uint64_t* s = m_state;
+    const uint64_t result = Rotl(s[1] * 5, 7) * 9;
+    const uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 45);
+    return static_cast<uint32_t>(result >> 32);
+}
+
+// Multiply-shift with rejection: no modulo bias.
+int CRandomSource::RandomInt(int n)
+{
+    if (n < 1)
+        return 0;
+    const uint32_t range = static_cast<uint32_t>(n);
+    const uint32_t threshold = (0u - range) % range;
+    for (;;)
+    {
+        uint64_t m = static_cast<uint64_t>(Next32()) * range;
+        if (static_cast<uint32_t>(m) >= threshold)
+            return static_cast<int>(m >> 32);
+    }
+}
+
+CRandomSource& CRandomSource::ThreadDefault()
+{
+    thread_local CRandomSource source(SystemSeed());
+    return source;
+}

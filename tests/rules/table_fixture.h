@@ -1,0 +1,57 @@
+// A four-chair table on a manual clock and a fixed seed, with helpers to
+// seat players and read records.
+#pragma once
+
+#include "rules/base_table.h"
+#include "rules/record_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+inline TableUserPtr MakeUser(int id, int score = 500, int deposit = 5000)
+{
+    auto user = std::make_shared<CTableUser>();
+    user->userId = id;
+    user->score = score;
+    user->deposit = deposit;
+    user->seedA = id % 7;
+    user->seedB = id % 5;
+    return user;
+}
+
+inline StartValues OpenStart()
+{
+    StartValues v;
+    v.minScore = -1000000;
+    v.maxScore = 1000000;
+    v.userGameLimit = 1000000;
+    v.tableGameLimit = 1000000;
+    return v;
+}
+
+inline int32_t At(const std::vector<uint8_t>& record, size_t offset)
+{
+    return Get32(record.data() + offset);
+}
+
+template <class Table>
+struct TableHarness
+{
+    explicit TableHarness(uint64_t seed = 7) : random(seed)
+    {
+        table.SetTickSource(&clock);
+        table.SetRandomSource(&random);
+    }
+
+    void SeatFour()
+    {
+        for (int chair = 0; chair < 4; ++chair)
+            ASSERT_TRUE(table.SeatUser(chair, MakeUser(100 + chair)));
+    }
+
+    CManualTickSource clock{1000};
+    CRandomSource random;
+    Table table;
+};
