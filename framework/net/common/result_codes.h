@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+// Result codes: the id word of a reply. REQ_RESULT_TIMEOUT and
+// REQ_RESULT_NOT_CONNECTED are made by the client, never sent.
+const std::int32_t REQ_RESULT_OK = 10;
+const std::int32_t REQ_RESULT_NO_OBJECT = 1000;
+const std::int32_t REQ_RESULT_OBJECT_EXISTS = 1001;
+const std::int32_t REQ_RESULT_FAILED = 1010;
+const std::int32_t REQ_RESULT_BAD_PARAMETER = 1011;
+const std::int32_t REQ_RESULT_WRONG_PASSWORD = 1020;
+const std::int32_t REQ_RESULT_TIMEOUT = 1030;
+const std::int32_t REQ_RESULT_NOT_CONNECTED = 1031;
+const std::int32_t REQ_RESULT_UNSUPPORTED = 10000;
+const std::int32_t REQ_RESULT_NOT_ENOUGH_SILVER = 60005;
+const std::int32_t REQ_RESULT_NOT_AVAILABLE = 60017;
+const std::int32_t REQ_RESULT_MAINTENANCE = 60019;
+const std::int32_t REQ_RESULT_PASSWORD_TOO_SIMPLE = 60021;
+const std::int32_t REQ_RESULT_DISCONNECTED = 60023;
+const std::int32_t REQ_RESULT_LOGIN_AGAIN = 60027;
+const std::int32_t REQ_RESULT_SAFE_BOX_LOCKED = 60029;
+const std::int32_t REQ_RESULT_SERVER_TEXT = 60031;
+const std::int32_t REQ_RESULT_NO_PERMISSION = 60035;
+const std::int32_t REQ_RESULT_BAD_PASSWORD_LENGTH = 60038;
+const std::int32_t REQ_RESULT_NOT_LOGGED_IN = 60039;
+const std::int32_t REQ_RESULT_ROOM_CLOSED = 60040;
+const std::int32_t REQ_RESULT_SILVER_FORBIDDEN = 60042;
+const std::int32_t REQ_RESULT_BAD_NAME_LENGTH = 60043;
+const std::int32_t REQ_RESULT_ROOM_PAUSED = 60050;
+const std::int32_t REQ_RESULT_BAD_ID_NUMBER = 60060;
+const std::int32_t REQ_RESULT_BAD_REAL_NAME = 60061;
+const std::int32_t REQ_RESULT_GIFT_ROUNDS = 60070;
+const std::int32_t REQ_RESULT_GIFT_MINUTES = 60071;
+const std::int32_t REQ_RESULT_ROOM_NOT_OPEN = 60078;
+const std::int32_t REQ_RESULT_DAILY_LIMIT = 60086;
+const std::int32_t REQ_RESULT_SERVER_BUSY = 60087;
+const std::int32_t REQ_RESULT_GIFT_KEEP = 60092;
+const std::int32_t REQ_RESULT_MONTHLY_LIMIT = 60095;
+const std::int32_t REQ_RESULT_ACCOUNT_DISABLED = 60101;
+const std::int32_t REQ_RESULT_ENTERED = 200500;
+const std::int32_t REQ_RESULT_ENTERED_WITH_SEATS = 200510;
+const std::int32_t REQ_RESULT_AUTH_FAILED = 210008;
+const std::int32_t REQ_RESULT_GAME_NOT_READY = 210010;
+const std::int32_t REQ_RESULT_NO_WATCH_SEAT = 210020;
+const std::int32_t REQ_RESULT_GAME_IN_PROGRESS = 210030;
+const std::int32_t REQ_RESULT_ENTER_FAILED = 210060;
+const std::int32_t REQ_RESULT_ENTER_FAILED2 = 210070;
+const std::int32_t REQ_RESULT_ENTER_FAILED3 = 210078;
+const std::int32_t REQ_RESULT_MUST_WAIT = 210085;
+const std::int32_t REQ_RESULT_KEEP_PLAYING = 210086;
+const std::int32_t REQ_RESULT_SILVER_TOO_LOW = 210090;
+const std::int32_t REQ_RESULT_SILVER_TOO_HIGH = 210091;
+const std::int32_t REQ_RESULT_CHANGE_TOO_FREQUENT = 210092;
+const std::int32_t REQ_RESULT_ENTERED_WAITING = 210200;
+const std::int32_t REQ_RESULT_ALREADY_READY = 211421;
+const std::int32_t REQ_RESULT_GAME_RUNNING = 211422;
+const std::int32_t REQ_RESULT_BELOW_ROOM_MIN = 211424;
+const std::int32_t REQ_RESULT_ABOVE_ROOM_MAX = 211425;
+const std::int32_t REQ_RESULT_THROW_REFUSED = 221100;
