@@ -2,7 +2,7 @@
 
 
 static const std::uint32_t CRC32_POLYNOMIAL = 0x04C11DB7;
-static const int CRC32_SLICES = 8;
+static const int CRC32_SLICES = 16;
 
 std::uint32_t ReflectBits(std::uint32_t value, int n)
 {
@@ -35,8 +35,8 @@ void Crc32Update(const std::uint32_t* table, const void* data, std::size_t lengt
     *state = crc;
 }
 
-// Slice-by-8: slice k advances a byte through k further zero bytes, so eight
-// input bytes cost eight lookups and no dependency chain between them.
+// Slice-by-16: slice k advances a byte through k further zero bytes, so
+// sixteen input bytes cost sixteen independent lookups.
 struct Crc32Tables
 {
     std::uint32_t slice[CRC32_SLICES][CRC32_TABLE_SIZE];
@@ -74,14 +74,18 @@ std::uint32_t Crc32Extend(std::uint32_t crc, const void* data, std::size_t lengt
     const auto& t = GetCrc32Tables().slice;
     const unsigned char* p = static_cast<const unsigned char*>(data);
     crc = ~crc;
-    while (length >= 8)
+    while (length >= 16)
     {
-        const std::uint32_t lo = LoadLE32(p) ^ crc;
-        const std::uint32_t hi = LoadLE32(p + 4);
-        crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
-              t[3][hi & 0xFF] ^ t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
-        p += 8;
-        length -= 8;
+        const std::uint32_t w0 = LoadLE32(p) ^ crc;
+        const std::uint32_t w1 = LoadLE32(p + 4);
+        const std::uint32_t w2 = LoadLE32(p + 8);
+        const std::uint32_t w3 = LoadLE32(p + 12);
+        crc = t[15][w0 & 0xFF] ^ t[14][(w0 >> 8) & 0xFF] ^ t[13][(w0 >> 16) & 0xFF] ^ t[12][w0 >> 24] ^
+              t[11][w1 & 0xFF] ^ t[10][(w1 >> 8) & 0xFF] ^ t[9][(w1 >> 16) & 0xFF] ^ t[8][w1 >> 24] ^
+              t[7][w2 & 0xFF] ^ t[6][(w2 >> 8) & 0xFF] ^ t[5][(w2 >> 16) & 0xFF] ^ t[4][w2 >> 24] ^
+              t[3][w3 & 0xFF] ^ t[2][(w3 >> 8) & 0xFF] ^ t[1][(w3 >> 16) & 0xFF] ^ t[0][w3 >> 24];
+        p += 16;
+        length -= 16;
     }
     Crc32Update(t[0], p, length, &crc);
     return ~crc;
