@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/net/common/packet_key.h"
 #include "framework/net/common/request_ids.h"
 #include "framework/net/common/request_timeout.h"
 #include "framework/net/common/result_codes.h"
@@ -78,4 +79,20 @@ TEST(NetTexts, TimeoutsByRequestId)
     EXPECT_EQ(RequestWaitMs(30, 500), 500u);
     EXPECT_EQ(RequestWaitMs(5, 9000), 5000u);
     EXPECT_EQ(RequestWaitMs(0, 0), 0u);
+}
+
+TEST(NetTexts, PacketKeyIsThirtyTwoHexDigits)
+{
+    unsigned char key[PACKET_KEY_BYTES] = {};
+    EXPECT_TRUE(ParsePacketKey(" 00112233445566778899aAbBcCdDeEfF\r\n", key));
+    EXPECT_EQ(key[0], 0x00);
+    EXPECT_EQ(key[1], 0x11);
+    EXPECT_EQ(key[15], 0xFF);
+    const char* bad[] = {"", "0011", "00112233445566778899aabbccddeeff00", "00112233445566778899aabbccddeefg"};
+    for (const char* text : bad)
+    {
+        unsigned char untouched[PACKET_KEY_BYTES] = {7};
+        EXPECT_FALSE(ParsePacketKey(text, untouched)) << text;
+        EXPECT_EQ(untouched[0], 7);
+    }
 }
