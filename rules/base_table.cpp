@@ -29,10 +29,8 @@ CBaseTable::CBaseTable(const TableParams& params)
     CBaseTable::Reset(1);
 }
 
-CBaseTable::~CBaseTable()
-{
-    CBaseTable::Reset(1);
-}
+// The members free the users; the clock may already be gone, so no reset.
+CBaseTable::~CBaseTable() = default;
 
 void CBaseTable::InitTable()
 {

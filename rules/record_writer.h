@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "support/le_int32.h"
+
 class CRecordWriter
 {
 public:
@@ -18,9 +20,7 @@ public:
     {
         if (!Fits(offset, 4))
             return;
-        uint32_t v = static_cast<uint32_t>(value);
-        for (int i = 0; i < 4; ++i)
-            m_out[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+        PutInt32LE(m_out + offset, value);
     }
 
     void PutInts(size_t offset, const int32_t* values, int n)
@@ -57,6 +57,5 @@ private:
 
 inline int32_t Get32(const uint8_t* p)
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+    return GetInt32LE(p);
 }
