@@ -26,6 +26,9 @@ constexpr int START_INFO_CHAIR_STATUS = 20;
 constexpr int START_INFO_GAMES_STARTED = 52;
 constexpr int START_INFO_EXTRA = 56;
 
+static_assert(START_INFO_CHAIR_STATUS + 4 * MAX_CHAIRS == START_INFO_GAMES_STARTED, "start record layout");
+static_assert(START_INFO_EXTRA + 4 <= START_INFO_SIZE, "start record layout");
+
 // TableSnapshot, the table layer's part.
 constexpr int SNAPSHOT_BASE_SIZE = 444;
 constexpr int SNAP_TABLE_VALUE = 0;
@@ -58,6 +61,13 @@ constexpr int SNAP_TURN_AGE = 424;
 constexpr int SNAP_EXTRA_FLAGS = 428;
 constexpr int SNAP_LEVEL_NAMES_HIDDEN = 432;
 
+static_assert(SNAP_CHAIR_FLAGS + 4 * MAX_CHAIRS == SNAP_SUMMARIES, "snapshot layout");
+static_assert(SNAP_TEAMS + 4 * MAX_CHAIRS == SNAP_DICE, "snapshot layout");
+static_assert(SNAP_DICE + 16 == SNAP_STATUS, "snapshot layout");
+static_assert(SNAP_TIME_USED + 4 * MAX_CHAIRS == SNAP_WORD_W3, "snapshot layout");
+static_assert(SNAP_CHAIR_COUNTERS + 4 * MAX_CHAIRS == SNAP_TURN_AGE, "snapshot layout");
+static_assert(SNAP_LEVEL_NAMES_HIDDEN + 4 <= SNAPSHOT_BASE_SIZE, "snapshot layout");
+
 // PlayerInfoRecord, the server's form of a player.
 constexpr int PLAYER_INFO_SIZE = 136;
 constexpr int PI_USER_ID = 0;
@@ -78,6 +88,9 @@ constexpr int PI_LEVEL = 88;
 constexpr int PI_SCORE = 92;
 constexpr int PI_EXTRA_C = 96;
 
+static_assert(PI_NICKNAME + PI_NICKNAME_SIZE == PI_SILVER, "player record layout");
+static_assert(PI_EXTRA_C + 24 <= PLAYER_INFO_SIZE, "player record layout");
+
 // Table-assignment record read by MakeTestPlayers.
 constexpr int ASSIGN_HEAD_SIZE = 64;
 constexpr int ASSIGN_COUNT = 8;
@@ -90,9 +103,14 @@ constexpr int ENTER_TABLE = 4;
 constexpr int ENTER_SEATED = 8;
 constexpr int ENTER_CHAIR_STATUS = 12;
 
+static_assert(ENTER_CHAIR_STATUS + 4 * MAX_CHAIRS <= ENTER_HEAD_SIZE, "enter record layout");
+static_assert(ASSIGN_USER_IDS + 4 * MAX_CHAIRS <= ASSIGN_HEAD_SIZE, "assignment record layout");
+
 // Seat list filled by FillSeatList.
 constexpr int SEAT_LIST_FIRST = 20;
 constexpr int SEAT_LIST_ENTRY = 52;
+
+static_assert(5 * 4 + LEVEL_TITLE_SIZE == SEAT_LIST_ENTRY, "seat list layout");
 
 // Chair stats: one 32-byte slot per chair in each viewer's row.
 constexpr int CHAIR_STATS_SLOT = 32;

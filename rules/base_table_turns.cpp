@@ -123,13 +123,19 @@ uint32_t CBaseTable::RestartTurnTimer()
 // The turn moves to the lower chair number.
 int CBaseTable::GetNextChair(int chair)
 {
-    int n = m_chairCount;
+    const int n = m_chairCount;
+    if (chair > 0 && chair <= n)
+        return chair - 1;
+    if (chair == 0)
+        return n - 1;
     return ((chair + n - 1) % n + n) % n;
 }
 
 int CBaseTable::GetPrevChair(int chair)
 {
-    int n = m_chairCount;
+    const int n = m_chairCount;
+    if (chair >= -1 && chair < n - 1)
+        return chair + 1;
     return ((chair + 1) % n + n) % n;
 }
 

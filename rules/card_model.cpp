@@ -33,14 +33,26 @@ int SumInts(const int* values, int n)
     return sum;
 }
 
+// Ids of the deck are marked in a bit set; other values (rare) are compared
+// pairwise among themselves.
 int AreCardsDistinct(const int* list, int n)
 {
+    uint64_t seen[(TOTAL_CARDS + 63) / 64] = {};
     for (int i = 0; i < n; ++i)
     {
-        if (list[i] == NO_CARD)
+        const int card = list[i];
+        if (card == NO_CARD)
             continue;
+        if (IsValidCardId(card))
+        {
+            const uint64_t bit = uint64_t(1) << (card % 64);
+            if (seen[card / 64] & bit)
+                return 0;
+            seen[card / 64] |= bit;
+            continue;
+        }
         for (int j = i + 1; j < n; ++j)
-            if (list[j] == list[i])
+            if (list[j] == card)
                 return 0;
     }
     return 1;

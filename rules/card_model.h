@@ -192,6 +192,7 @@ struct BidRecord
     int32_t reserved[4] = {0, 0, 0, 0};
 };
 constexpr int BID_RECORD_SIZE = 28;
+static_assert(BID_RECORD_SIZE == 7 * 4, "bid record layout");
 
 // Width of a run (cards per value) -> fewest values it needs; 0 = no minimum.
 constexpr int DEFAULT_MIN_RUN[MIN_RUN_TABLE_SIZE] = {0, 5, 3, 2, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0};

@@ -153,22 +153,21 @@ int CCardTable::BuildDeck(const std::vector<int>& permutation)
     std::fill(std::begin(m_bottom), std::end(m_bottom), 0);
     if (static_cast<int>(permutation.size()) != m_totalCards)
         return 0;
-    for (int card : permutation)
+    m_deck.resize(permutation.size());
+    for (size_t i = 0; i < permutation.size(); ++i)
     {
+        const int card = permutation[i];
         if (card < 0 || card >= m_totalCards || m_indexOfCard[card] >= 0)
         {
             m_deck.clear();
             std::fill(std::begin(m_indexOfCard), std::end(m_indexOfCard), -1);
             return 0;
         }
-        m_indexOfCard[card] = static_cast<int>(m_deck.size());
-        CardRecord record;
+        m_indexOfCard[card] = static_cast<int>(i);
+        CardRecord& record = m_deck[i];
         record.card = card;
         record.suit = GetCardSuit(card);
         record.value = GetCardValue(card);
-        record.status = CARD_IN_DECK;
-        record.owner = NO_CHAIR;
-        m_deck.push_back(record);
     }
     return static_cast<int>(m_deck.size());
 }
@@ -187,21 +186,26 @@ void CCardTable::Deal()
         return;
     const int rounds = GetCardsPerChair();
     int dealt = 0;
-    int p = m_dealStart;
-    for (int round = 0; round < rounds; ++round)
+    int index = (m_dealStart % deckSize + deckSize) % deckSize;
+    auto advance = [&] {
+        ++dealt;
+        if (++index == deckSize)
+            index = 0;
+    };
+    for (int round = 0; round < rounds && dealt < deckSize; ++round)
     {
         int chair = m_firstDealChair;
-        for (int k = 0; k < m_chairCount && dealt < deckSize; ++k, ++dealt, ++p)
+        for (int k = 0; k < m_chairCount && dealt < deckSize; ++k, advance())
         {
-            CardRecord& record = m_deck[static_cast<size_t>(((p % deckSize) + deckSize) % deckSize)];
+            CardRecord& record = m_deck[static_cast<size_t>(index)];
             record.status = CARD_HELD;
             record.owner = chair;
-            IncFaceCount(chair, ((p % deckSize) + deckSize) % deckSize);
+            IncFaceCount(chair, index);
             chair = GetNextChair(chair);
         }
     }
-    for (int i = 0; i < m_bottomCards && dealt < deckSize; ++i, ++dealt, ++p)
-        m_bottom[i] = m_deck[static_cast<size_t>(((p % deckSize) + deckSize) % deckSize)].card;
+    for (int i = 0; i < m_bottomCards && dealt < deckSize; ++i, advance())
+        m_bottom[i] = m_deck[static_cast<size_t>(index)].card;
 }
 
 int CCardTable::CheckDeck()

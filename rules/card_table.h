@@ -23,6 +23,18 @@ constexpr int SNAP_CHAIR_LISTS = 3664;
 constexpr int SNAP_CHAIR_CARD_WORDS = 5712;
 constexpr int SNAP_THROW_COUNTER = 5744;
 
+static_assert(SNAPSHOT_BASE_SIZE == SNAP_DECK_PARAMS, "snapshot layout");
+static_assert(SNAP_DECK_PARAMS + 7 * 4 == SNAP_MIN_RUN, "snapshot layout");
+static_assert(SNAP_MIN_RUN + 4 * MIN_RUN_TABLE_SIZE == SNAP_TIMING, "snapshot layout");
+static_assert(SNAP_TIMING + 8 * 4 == SNAP_BOTTOM_CARDS, "snapshot layout");
+static_assert(SNAP_BOTTOM_CARDS + 4 * MAX_BOTTOM_CARDS == SNAP_HANDS, "snapshot layout");
+static_assert(SNAP_HANDS + 4 * MAX_CHAIRS * CARD_LIST_SIZE == SNAP_BID_COUNT, "snapshot layout");
+static_assert(SNAP_BIDS + BID_RECORD_SIZE * MAX_BIDS == SNAP_AUCTION, "snapshot layout");
+static_assert(SNAP_AUCTION + 5 * 4 == SNAP_CHAIR_LISTS, "snapshot layout");
+static_assert(SNAP_CHAIR_LISTS + 4 * MAX_CHAIRS * CARD_LIST_SIZE == SNAP_CHAIR_CARD_WORDS, "snapshot layout");
+static_assert(SNAP_CHAIR_CARD_WORDS + 4 * MAX_CHAIRS == SNAP_THROW_COUNTER, "snapshot layout");
+static_assert(SNAP_THROW_COUNTER + 4 <= SNAPSHOT_CARD_SIZE, "snapshot layout");
+
 // The bid request: RequestHead (chair in the fourth field), pass flag, value.
 constexpr int BID_REQUEST_SIZE = 24;
 constexpr int BID_REQUEST_CHAIR = 12;

@@ -50,19 +50,21 @@ uint32_t CRandomSource::Next32()
     return static_cast<uint32_t>(result >> 32);
 }
 
-// Multiply-shift with rejection: no modulo bias.
+// Multiply-shift with rejection (Lemire): no modulo bias, and the division
+// only on the rare draws near a boundary.
 int CRandomSource::RandomInt(int n)
 {
     if (n < 1)
         return 0;
     const uint32_t range = static_cast<uint32_t>(n);
-    const uint32_t threshold = (0u - range) % range;
-    for (;;)
+    uint64_t m = static_cast<uint64_t>(Next32()) * range;
+    if (static_cast<uint32_t>(m) < range)
     {
-        uint64_t m = static_cast<uint64_t>(Next32()) * range;
-        if (static_cast<uint32_t>(m) >= threshold)
-            return static_cast<int>(m >> 32);
+        const uint32_t threshold = (0u - range) % range;
+        while (static_cast<uint32_t>(m) < threshold)
+            m = static_cast<uint64_t>(Next32()) * range;
     }
+    return static_cast<int>(m >> 32);
 }
 
 CRandomSource& CRandomSource::ThreadDefault()

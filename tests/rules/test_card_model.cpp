@@ -72,6 +72,11 @@ TEST(CardModel, ListHelpers)
     hand[40] = 3;
     EXPECT_EQ(AreCardsDistinct(hand, HAND_LIST_SIZE), 0);
 
+    const int strange[] = {-7, 5, 300, -7};
+    EXPECT_EQ(AreCardsDistinct(strange, 4), 0);
+    const int strangeDistinct[] = {300, 5, 301, -1, -1, 161, 0};
+    EXPECT_EQ(AreCardsDistinct(strangeDistinct, 7), 1);
+
     int odd[3] = {-1, -7, 4};
     EXPECT_EQ(GetFirstCard(odd, 3), -7);
     EXPECT_EQ(CountCards(odd, 3), 1);
