@@ -91,8 +91,7 @@ bool CWnd::Attach(HWND wnd)
 {
     if (!wnd || m_hWnd || FromHandlePermanent(wnd))
         return false;
-    m_hWnd = wnd;
-    SetPropA(wnd, "VornCWnd", this);
+    CWndBinding::Attach(this, wnd);
     return true;
 }
 

@@ -32,10 +32,15 @@ LRESULT CALLBACK CWndBinding::CbtProc(int code, WPARAM wp, LPARAM lp)
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-void CWndBinding::Bind(CWnd* wnd, HWND hwnd)
+void CWndBinding::Attach(CWnd* wnd, HWND hwnd)
 {
     wnd->m_hWnd = hwnd;
     SetPropA(hwnd, kObjectProp, wnd);
+}
+
+void CWndBinding::Bind(CWnd* wnd, HWND hwnd)
+{
+    Attach(wnd, hwnd);
     WNDPROC old = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&VornWndProc)));
     if (old != &VornWndProc)

@@ -16,6 +16,8 @@ public:
 
     // Attach and route the window's messages through the object.
     static void Bind(CWnd* wnd, HWND hwnd);
+    // Attach only: the window keeps its own procedure.
+    static void Attach(CWnd* wnd, HWND hwnd);
     static void Unbind(CWnd* wnd);
     static CWnd* Lookup(HWND hwnd);
 
