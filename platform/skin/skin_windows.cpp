@@ -1,0 +1,315 @@
+#include "platform/skin/skin_windows.h"
+
+#include "platform/skin/skin_library.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace
+{
+struct SkinnedWindow
+{
+    bool mainFrame = false;
+    bool dialogErase = false;
+    bool control = false;
+    HBITMAP background = nullptr;
+    SIZE backgroundSize = {0, 0};
+};
+
+const UINT_PTR kSubclassId = 0x5D1;
+std::map<HWND, SkinnedWindow> g_windows;
+
+LRESULT CALLBACK SkinProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+
+SkinnedWindow* Attach(HWND window)
+{
+    if (!IsWindow(window))
+        return nullptr;
+    auto it = g_windows.find(window);
+    if (it != g_windows.end())
+        return &it->second;
+    if (!SetWindowSubclass(window, SkinProc, kSubclassId, 0))
+        return nullptr;
+    return &g_windows[window];
+}
+
+void Detach(HWND window)
+{
+    auto it = g_windows.find(window);
+    if (it == g_windows.end())
+        return;
+    if (it->second.background)
+        DeleteObject(it->second.background);
+    g_windows.erase(it);
+    RemoveWindowSubclass(window, SkinProc, kSubclassId);
+}
+
+void DrawBitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh)
+{
+    HDC mem = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    if (w == sw && h == sh)
+        BitBlt(dc, x, y, w, h, mem, sx, sy, SRCCOPY);
+    else
+    {
+        int oldMode = SetStretchBltMode(dc, COLORONCOLOR); // whole rows, not ANDed ones
+        StretchBlt(dc, x, y, w, h, mem, sx, sy, sw, sh, SRCCOPY);
+        SetStretchBltMode(dc, oldMode);
+    }
+    SelectObject(mem, old);
+    DeleteDC(mem);
+}
+
+SIZE SizeOf(HBITMAP bmp)
+{
+    BITMAP info = {};
+    if (!bmp || !GetObjectA(bmp, sizeof info, &info))
+        return {0, 0};
+    return {info.bmWidth, info.bmHeight < 0 ? -info.bmHeight : info.bmHeight};
+}
+
+// Tiles a picture across a rectangle, stretched to the rectangle's height.
+void TileAcross(HDC dc, HBITMAP bmp, const RECT& r)
+{
+    SIZE s = SizeOf(bmp);
+    if (s.cx <= 0)
+        return;
+    for (int x = r.left; x < r.right; x += s.cx)
+    {
+        int w = (int)std::min<LONG>(s.cx, r.right - x);
+        DrawBitmap(dc, bmp, x, r.top, w, r.bottom - r.top, 0, 0, w, s.cy);
+    }
+}
+
+void TileArea(HDC dc, HBITMAP bmp, const RECT& r)
+{
+    SIZE s = SizeOf(bmp);
+    if (s.cx <= 0 || s.cy <= 0)
+        return;
+    for (int y = r.top; y < r.bottom; y += s.cy)
+        for (int x = r.left; x < r.right; x += s.cx)
+            DrawBitmap(dc, bmp, x, y, (int)std::min<LONG>(s.cx, r.right - x), (int)std::min<LONG>(s.cy, r.bottom - y), 0, 0,
+                       (int)std::min<LONG>(s.cx, r.right - x), (int)std::min<LONG>(s.cy, r.bottom - y));
+}
+
+// The caption bar in the skin's pictures, into a DC of the whole window;
+// the system's buttons stay.
+void PaintCaption(HWND window, HDC dc)
+{
+    const CSkinLibrary& skin = CSkinLibrary::Instance();
+    if (!skin.Caption() || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_CAPTION))
+        return;
+    TITLEBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    RECT win = {};
+    if (!GetTitleBarInfo(window, &bar) || !GetWindowRect(window, &win))
+        return;
+    RECT r = bar.rcTitleBar;
+    OffsetRect(&r, -win.left, -win.top);
+    r.right -= 3 * GetSystemMetrics(SM_CXSIZE); // minimise, maximise and close
+    if (r.right <= r.left || r.bottom <= r.top)
+        return;
+    RECT middle = r;
+    SIZE left = SizeOf(skin.CaptionLeft()), right = SizeOf(skin.CaptionRight());
+    if (left.cx > 0)
+    {
+        DrawBitmap(dc, skin.CaptionLeft(), r.left, r.top, left.cx, r.bottom - r.top, 0, 0, left.cx, left.cy);
+        middle.left += left.cx;
+    }
+    if (right.cx > 0)
+    {
+        DrawBitmap(dc, skin.CaptionRight(), r.right - right.cx, r.top, right.cx, r.bottom - r.top, 0, 0, right.cx,
+                   right.cy);
+        middle.right -= right.cx;
+    }
+    TileAcross(dc, skin.Caption(), middle);
+
+    char title[256] = {};
+    GetWindowTextA(window, title, sizeof title);
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    HFONT font = SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)
+                     ? CreateFontIndirectA(&metrics.lfCaptionFont)
+                     : nullptr;
+    HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, skin.GetColor("CaptionText", RGB(250, 244, 226)));
+    RECT text = middle;
+    text.left += 6;
+    DrawTextA(dc, title, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    if (font)
+    {
+        SelectObject(dc, oldFont);
+        DeleteObject(font);
+    }
+}
+
+// A control shows the part of its parent's kept picture that lies under it.
+bool EraseFromParent(HWND window, HDC dc)
+{
+    auto parent = g_windows.find(GetParent(window));
+    if (parent == g_windows.end() || !parent->second.background)
+        return false;
+    POINT origin = {0, 0};
+    MapWindowPoints(window, parent->first, &origin, 1);
+    RECT client = {};
+    GetClientRect(window, &client);
+    DrawBitmap(dc, parent->second.background, 0, 0, client.right, client.bottom, origin.x, origin.y, client.right,
+               client.bottom);
+    return true;
+}
+
+bool Erase(HWND window, const SkinnedWindow& state, HDC dc)
+{
+    RECT client = {};
+    GetClientRect(window, &client);
+    if (state.background)
+    {
+        DrawBitmap(dc, state.background, 0, 0, state.backgroundSize.cx, state.backgroundSize.cy, 0, 0,
+                   state.backgroundSize.cx, state.backgroundSize.cy);
+        return true;
+    }
+    if (state.control && EraseFromParent(window, dc))
+        return true;
+    if (state.dialogErase)
+    {
+        const CSkinLibrary& skin = CSkinLibrary::Instance();
+        if (skin.DialogBackground())
+            TileArea(dc, skin.DialogBackground(), client);
+        else
+        {
+            HBRUSH brush = CreateSolidBrush(skin.GetColor("DialogColor", GetSysColor(COLOR_BTNFACE)));
+            FillRect(dc, &client, brush);
+            DeleteObject(brush);
+        }
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    auto it = g_windows.find(window);
+    if (it == g_windows.end())
+        return DefSubclassProc(window, message, wParam, lParam);
+    switch (message)
+    {
+    case WM_ERASEBKGND:
+        if (Erase(window, it->second, (HDC)wParam))
+            return 1;
+        break;
+    case WM_NCPAINT:
+    case WM_NCACTIVATE:
+    case WM_SETTEXT:
+        if (it->second.mainFrame)
+        {
+            LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            HDC dc = GetWindowDC(window);
+            PaintCaption(window, dc);
+            ReleaseDC(window, dc);
+            return result;
+        }
+        break;
+    case WM_PRINT:
+        if (it->second.mainFrame && (lParam & PRF_NONCLIENT))
+        {
+            LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            PaintCaption(window, (HDC)wParam);
+            return result;
+        }
+        break;
+    case WM_NCDESTROY:
+        Detach(window);
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+}
+
+bool SkinMainFrame(HWND window)
+{
+    SkinnedWindow* state = Attach(window);
+    if (!state)
+        return false;
+    state->mainFrame = true;
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+bool SkinControl(HWND window)
+{
+    SkinnedWindow* state = Attach(window);
+    if (state)
+        state->control = true;
+    return state != nullptr;
+}
+
+bool SetDialogErase(HWND dialog, bool on)
+{
+    SkinnedWindow* state = on ? Attach(dialog) : nullptr;
+    if (!on)
+    {
+        auto it = g_windows.find(dialog);
+        if (it == g_windows.end())
+            return true;
+        state = &it->second;
+    }
+    if (!state)
+        return false;
+    state->dialogErase = on;
+    InvalidateRect(dialog, nullptr, TRUE);
+    return true;
+}
+
+bool KeepBackground(HWND window, HDC dc)
+{
+    RECT client = {};
+    if (!dc || !GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return false;
+    SkinnedWindow* state = Attach(window);
+    if (!state)
+        return false;
+    HBITMAP copy = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    if (!copy)
+        return false;
+    HDC mem = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(mem, copy);
+    BitBlt(mem, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    if (state->background)
+        DeleteObject(state->background);
+    state->background = copy;
+    state->backgroundSize = {client.right, client.bottom};
+    return true;
+}
+
+void DropBackground(HWND window)
+{
+    auto it = g_windows.find(window);
+    if (it == g_windows.end() || !it->second.background)
+        return;
+    DeleteObject(it->second.background);
+    it->second.background = nullptr;
+}
+
+void RepaintSkinnedWindows()
+{
+    for (const auto& entry : g_windows)
+        RedrawWindow(entry.first, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void UnskinAllWindows()
+{
+    std::vector<HWND> windows;
+    for (const auto& entry : g_windows)
+        windows.push_back(entry.first);
+    for (HWND window : windows)
+    {
+        Detach(window);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+}

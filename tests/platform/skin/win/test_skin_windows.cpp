@@ -1,0 +1,122 @@
+#include "skin_library_fixture.h"
+
+namespace
+{
+// The colour of a bitmap's pixel, as a screen DC would show it.
+COLORREF BitmapPixel(HBITMAP bmp, int x, int y)
+{
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    COLORREF c = GetPixel(mem, x, y);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    return c;
+}
+
+COLORREF WindowPixel(HWND window, int x, int y)
+{
+    HDC dc = GetDC(window);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return c;
+}
+
+void Repaint(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+}
+
+// What the view drew is kept and later erases the window and, through
+// the skinned controls, the parts of it under them.
+TEST_F(SkinLibraryTest, KeptBackgroundErasesTheWindowAndItsControls)
+{
+    HWND view = MakeWindow(WS_POPUP, 0, 50, 50, 160, 120, RGB(255, 255, 255));
+    HDC dc = GetDC(view);
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP picture = CreateCompatibleBitmap(dc, 160, 120);
+    HGDIOBJ old = SelectObject(mem, picture);
+    for (int x = 0; x < 160; x++)
+    {
+        RECT column = {x, 0, x + 1, 120};
+        HBRUSH b = CreateSolidBrush(RGB(x, 255 - x, 40));
+        FillRect(mem, &column, b);
+        DeleteObject(b);
+    }
+    ASSERT_TRUE(m_api.backgroundDc(view, mem));
+    SelectObject(mem, old);
+    DeleteObject(picture); // the library keeps its own copy
+    DeleteDC(mem);
+    ReleaseDC(view, dc);
+
+    HWND button = MakeWindow(WS_CHILD | WS_VISIBLE, 0, 30, 20, 24, 24, RGB(0, 0, 0), view);
+    ASSERT_TRUE(m_api.skinControl(button, 0));
+    Repaint(view);
+    Pump();
+    EXPECT_EQ(WindowPixel(view, 100, 90), RGB(100, 155, 40));
+    EXPECT_EQ(WindowPixel(button, 5, 5), RGB(35, 220, 40)) << "the control shows the view's picture under it";
+
+    // once hidden the copy is gone and the window's own erasing is back
+    ASSERT_TRUE(m_api.beforeHide(view));
+    Repaint(view);
+    Pump();
+    EXPECT_EQ(WindowPixel(view, 100, 90), RGB(255, 255, 255));
+}
+
+TEST_F(SkinLibraryTest, DialogBackgroundIsPaintedFromTheSkin)
+{
+    ASSERT_TRUE(m_api.load(SkinIni().c_str(), 1));
+    HWND dialog = MakeWindow(WS_POPUP, 0, 60, 60, 150, 100, RGB(255, 0, 0));
+    ASSERT_TRUE(m_api.dialogErase(dialog, TRUE));
+    Repaint(dialog);
+    Pump();
+    HBITMAP tile = m_api.bitmap("DialogBK");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(WindowPixel(dialog, 70, 10), BitmapPixel(tile, 6, 10));
+    DeleteObject(tile);
+    ASSERT_TRUE(m_api.dialogErase(dialog, FALSE));
+    Repaint(dialog);
+    Pump();
+    EXPECT_EQ(WindowPixel(dialog, 70, 10), RGB(255, 0, 0));
+}
+
+// The main window's caption is drawn from the skin's caption tile.
+TEST_F(SkinLibraryTest, MainWindowCaptionComesFromTheSkin)
+{
+    ASSERT_TRUE(m_api.load(SkinIni().c_str(), 1));
+    HWND frame = MakeWindow(WS_OVERLAPPEDWINDOW, 0, 40, 40, 400, 300, RGB(0, 64, 0));
+    ASSERT_TRUE(m_api.skinMainWindow(frame, 0x80));
+    RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    Pump();
+    TITLEBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetTitleBarInfo(frame, &bar));
+    RECT win;
+    GetWindowRect(frame, &win);
+    HBITMAP tile = m_api.bitmap("Caption");
+    ASSERT_NE(tile, nullptr);
+    // the window printed whole, frame included, as the screen would show it
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP shot = CreateCompatibleBitmap(screen, win.right - win.left, win.bottom - win.top);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(mem, shot);
+    ASSERT_TRUE(PrintWindow(frame, mem, 0));
+    // a point of the bar right of the title text, in the tiled part
+    int x = bar.rcTitleBar.left - win.left + 200, y = bar.rcTitleBar.top - win.top + 1;
+    COLORREF seen = GetPixel(mem, x, y);
+    SelectObject(mem, old);
+    DeleteObject(shot);
+    DeleteDC(mem);
+    int tileHeight = 0, tileWidth = 0;
+    m_api.bitmapSize(tile, &tileWidth, &tileHeight);
+    // the tile is stretched to the bar's height: some row of its column shows
+    const int column = (x - 8 - (bar.rcTitleBar.left - win.left)) % tileWidth;
+    bool found = false;
+    for (int row = 0; row < tileHeight && !found; row++)
+        found = BitmapPixel(tile, column, row) == seen;
+    EXPECT_TRUE(found) << std::hex << seen;
+    DeleteObject(tile);
+    // removing the skin gives the window back its own caption
+    EXPECT_TRUE(m_api.remove());
+}
