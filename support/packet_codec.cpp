@@ -1,7 +1,9 @@
 #include "support/packet_codec.h"
 
 #include <climits>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "support/byte_buffer.h"
 #include "support/codec_flags.h"
@@ -166,4 +168,63 @@ int CPacketCodec::CipherLayer(CByteBuffer& buffer, int direction)
     buffer.Clear();
     buffer.Append(opened.get(), static_cast<std::size_t>(header.size));
     return 1;
+}
+
+static bool WriteBuffer(std::FILE* file, const CByteBuffer& buffer)
+{
+    const std::size_t n = buffer.GetSize();
+    return n == 0 || std::fwrite(buffer.GetData(), 1, n, file) == n;
+}
+
+int CPacketCodec::TransformFile(const char* sourcePath, const char* targetPath, int blockSize, int direction)
+{
+    if (!sourcePath || !targetPath || (direction != CODEC_ENCODE && direction != CODEC_DECODE))
+        return 0;
+    if (direction == CODEC_ENCODE && (blockSize <= 0 || static_cast<std::size_t>(blockSize) > m_maxMessage))
+        return 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(std::fopen(sourcePath, "rb"), &std::fclose);
+    if (!source)
+        return 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> target(std::fopen(targetPath, "wb"), &std::fclose);
+    if (!target)
+        return 0;
+
+    CByteBuffer buffer;
+    std::vector<unsigned char> block;
+    for (;;)
+    {
+        if (direction == CODEC_ENCODE)
+        {
+            block.resize(static_cast<std::size_t>(blockSize));
+            const std::size_t got = std::fread(block.data(), 1, block.size(), source.get());
+            if (got == 0)
+                break;
+            buffer.Clear();
+            buffer.Append(block.data(), got);
+        }
+        else
+        {
+            unsigned char prefix[LAYER_PREFIX_SIZE];
+            const std::size_t got = std::fread(prefix, 1, sizeof(prefix), source.get());
+            if (got == 0)
+                break;
+            if (got != sizeof(prefix))
+                return 0;
+            // The layer's length is read from the file: bound it before allocating.
+            const std::int32_t length = GetInt32LE(prefix + LAYER_HEADER_SIZE);
+            if (length < 0 || static_cast<std::size_t>(length) > m_maxMessage)
+                return 0;
+            block.resize(static_cast<std::size_t>(length));
+            if (std::fread(block.data(), 1, block.size(), source.get()) != block.size())
+                return 0;
+            buffer.Clear();
+            buffer.Append(prefix, sizeof(prefix));
+            buffer.Append(block.data(), block.size());
+        }
+        if (!CipherLayer(buffer, direction) || !WriteBuffer(target.get(), buffer))
+            return 0;
+    }
+    if (std::ferror(source.get()))
+        return 0;
+    return std::fclose(target.release()) == 0 ? 1 : 0;
 }

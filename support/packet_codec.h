@@ -26,6 +26,11 @@ public:
     virtual int CompressLayer(CByteBuffer& buffer, int direction);
     virtual int CipherLayer(CByteBuffer& buffer, int direction);
 
+    // Runs a file through the cipher layer: encoding writes each block of the
+    // source as one whole layer (header, length, data), so that decoding can
+    // read the layers back one by one and restore the source exactly.
+    virtual int TransformFile(const char* sourcePath, const char* targetPath, int blockSize, int direction);
+
 private:
     const unsigned char* m_key;
     int m_keyBits;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <zlib.h>
 
 #include "support/codec_flags.h"
@@ -244,4 +246,50 @@ TEST(PacketCodec, CompressionBombIsRefused)
     EXPECT_FALSE(Decode(wrap(0x7FFFFFFF), decoded));
     EXPECT_TRUE(Decode(wrap(16 * 1024 * 1024), decoded, 16 * 1024 * 1024)) << "a larger setting admits it";
     EXPECT_EQ(decoded.size(), zeros.size());
+}
+
+static void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+static std::vector<unsigned char> ReadFile(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return bytes;
+    int c;
+    while ((c = std::fgetc(file)) != EOF)
+        bytes.push_back(static_cast<unsigned char>(c));
+    std::fclose(file);
+    return bytes;
+}
+
+TEST(PacketCodec, FileThroughTheCipherAndBack)
+{
+    const std::string source = "vorn_codec_source.bin", sealed = "vorn_codec_sealed.bin", opened = "vorn_codec_opened.bin";
+    const auto plain = Pattern(10000);
+    WriteFile(source, plain);
+    CPacketCodec codec(TEST_KEY, 128, CODEC_AES, 0);
+    ASSERT_EQ(codec.TransformFile(source.c_str(), sealed.c_str(), 4096, CODEC_ENCODE), 1);
+    const auto cipherText = ReadFile(sealed);
+    EXPECT_EQ(cipherText.size(), 3 * 20u + 4112 + 4112 + 1824) << "three whole layers, each a block longer";
+    EXPECT_EQ(WordAt(cipherText, 0), CODEC_AES);
+    ASSERT_EQ(codec.TransformFile(sealed.c_str(), opened.c_str(), 4096, CODEC_DECODE), 1);
+    EXPECT_EQ(ReadFile(opened), plain);
+
+    WriteFile(sealed, std::vector<unsigned char>(cipherText.begin(), cipherText.end() - 1));
+    EXPECT_EQ(codec.TransformFile(sealed.c_str(), opened.c_str(), 4096, CODEC_DECODE), 0) << "truncated";
+    auto huge = cipherText;
+    PutInt32LE(huge.data() + 16, 0x7FFFFFF0);
+    WriteFile(sealed, huge);
+    EXPECT_EQ(codec.TransformFile(sealed.c_str(), opened.c_str(), 4096, CODEC_DECODE), 0) << "length beyond the largest";
+    EXPECT_EQ(codec.TransformFile("vorn_codec_missing.bin", opened.c_str(), 4096, CODEC_ENCODE), 0);
+    EXPECT_EQ(codec.TransformFile(source.c_str(), opened.c_str(), 0, CODEC_ENCODE), 0);
+    for (const std::string& path : {source, sealed, opened})
+        std::remove(path.c_str());
 }
