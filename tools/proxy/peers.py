@@ -25,7 +25,7 @@ import threading
 import time
 
 LOOPBACK = "127.0.0.1"
-SOCKS_ACCOUNT = "vorn-socks"  # made by scripts/setup; its password is set per run
+SOCKS_ACCOUNT = "vorn-socks"  # made by scripts/setup
 PROXY_ONLY_DOMAIN = ".peers.test"
 LIFETIME = 600  # seconds: an upper bound even if the test never hangs up
 
@@ -204,17 +204,15 @@ class Peers:
         return port
 
     def socks_login(self):
-        """A fresh password for the SOCKS account; None when it cannot be set."""
+        """The SOCKS account and the password scripts/setup gave it, or None."""
         try:
             pwd.getpwnam(SOCKS_ACCOUNT)
-        except KeyError:
+            home = os.environ.get("HOME") or pwd.getpwuid(os.getuid()).pw_dir
+            with open(os.path.join(home, ".cache", "vorn", "socks-login")) as f:
+                password = f.read().strip()
+        except (KeyError, OSError):
             return None
-        if os.geteuid() != 0:
-            return None
-        password = secrets.token_hex(8)
-        done = subprocess.run(["chpasswd"], input="%s:%s\n" % (SOCKS_ACCOUNT, password),
-                              text=True, capture_output=True)
-        return (SOCKS_ACCOUNT, password) if done.returncode == 0 else None
+        return (SOCKS_ACCOUNT, password) if password else None
 
     def web(self):
         peers = self
