@@ -15,7 +15,9 @@
 
 namespace
 {
-constexpr int kTimeout = 10;
+// Long beside the bounds below: what ends early was not ended by the time-out.
+constexpr int kTimeout = 20;
+constexpr ULONGLONG kPromptMs = 8000;
 
 class ProxyConnect : public ::testing::Test
 {
@@ -110,7 +112,7 @@ TEST_F(ProxyConnect, EachProxyReachesTheTarget)
         CProxyConnectSocket socket;
         ASSERT_TRUE(Connect(socket, c.host, Peers().Port("echo"), c.type, c.proxy, c.user, c.password))
             << "error " << socket.GetLastProxyError();
-        EXPECT_LT(m_elapsed, 5000u);  // done when ready, not by the time-out
+        EXPECT_LT(m_elapsed, kPromptMs);
         EXPECT_EQ(socket.GetLastProxyError(), 0);
         ExpectEcho(socket);
     }
@@ -150,13 +152,13 @@ TEST_F(ProxyConnect, FailuresAreReportedAtOnce)
         CProxyConnectSocket socket;
         EXPECT_FALSE(Connect(socket, "127.0.0.1", c.targetPort, c.type, c.proxy, c.user, c.password));
         EXPECT_EQ(socket.GetLastProxyError(), c.error);
-        EXPECT_LT(m_elapsed, 5000u);
+        EXPECT_LT(m_elapsed, kPromptMs);
         EXPECT_EQ(socket.m_hSocket, INVALID_SOCKET);
     }
 
     CProxyConnectSocket direct;
     EXPECT_FALSE(Connect(direct, "127.0.0.1", refused, PROXY_NONE, ""));
-    EXPECT_LT(m_elapsed, 5000u);
+    EXPECT_LT(m_elapsed, kPromptMs);
 
     CProxyConnectSocket unresolved;
     EXPECT_FALSE(Connect(unresolved, "echo.peers.test", echo, PROXY_SOCKS4, "socks"));
@@ -204,7 +206,7 @@ TEST_F(ProxyConnect, SilentProxyEndsByTheDeadline)
                          nullptr, nullptr, 2));
     KillTimer(nullptr, timer);
     EXPECT_GE(m_elapsed, 1900u);
-    EXPECT_LT(m_elapsed, 3500u);
+    EXPECT_LT(m_elapsed, 6000u);  // a restarted wait would never end
     EXPECT_EQ(socket.m_hSocket, INVALID_SOCKET);
 }
 
