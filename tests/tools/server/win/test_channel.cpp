@@ -1,0 +1,349 @@
+// The channel against the local game server on loopback (started by
+// tools/server/with-server around this program, script channel.script).
+#include "support/codec_flags.h"
+#include "support/greeting.h"
+#include "support/net_limits.h"
+#include "support/net_message.h"
+#include "support/win/net_channel.h"
+#include "support/win/socket_window.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int ServerPort()
+{
+    const char* port = std::getenv("VORN_SERVER_PORT");
+    return port ? std::atoi(port) : 0;
+}
+
+// The packet key from the deployment settings the server reads too.
+bool ReadPacketKey(unsigned char key[16])
+{
+    const char* path = std::getenv("VORN_DEPLOY_SETTINGS");
+    if (!path)
+        return false;
+    char hex[64] = {};
+    GetPrivateProfileStringA("GameServer", "PacketKey", "", hex, sizeof(hex), path);
+    if (std::string(hex).size() != 32)
+        return false;
+    for (int i = 0; i < 16; ++i)
+        key[i] = static_cast<unsigned char>(std::stoi(std::string(hex + 2 * i, 2), nullptr, 16));
+    return true;
+}
+
+struct Received
+{
+    MessageEnvelope envelope;
+    std::int32_t id;
+    std::string body;
+};
+
+// A thread with a message loop, the receiver of WM_NET_MESSAGE.
+class CNotifyThread
+{
+public:
+    CNotifyThread()
+    {
+        m_thread = std::thread([this] { Run(); });
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_changed.wait(hold, [this] { return m_id != 0; });
+    }
+    ~CNotifyThread()
+    {
+        PostThreadMessageA(m_id, WM_QUIT, 0, 0);
+        m_thread.join();
+    }
+    DWORD Id() const { return m_id; }
+
+    // Waits until count messages have come, or the time is up.
+    std::vector<Received> WaitFor(size_t count, int ms)
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_changed.wait_for(hold, std::chrono::milliseconds(ms),
+                           [&] { return m_received.size() >= count; });
+        return m_received;
+    }
+
+private:
+    void Run()
+    {
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_id = GetCurrentThreadId();
+        }
+        m_changed.notify_all();
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        {
+            if (msg.message != WM_NET_MESSAGE)
+                continue;
+            auto* envelope = reinterpret_cast<MessageEnvelope*>(msg.wParam);
+            auto* message = reinterpret_cast<NetMessage*>(msg.lParam);
+            Received r{*envelope, message->header.id,
+                       std::string(reinterpret_cast<char*>(message->body),
+                                   size_t(message->bodyLength))};
+            FreeNetMessageBody(message);
+            delete message;
+            delete envelope;
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_received.push_back(r);
+            m_changed.notify_all();
+        }
+    }
+
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    DWORD m_id = 0;
+    std::vector<Received> m_received;
+};
+
+class ChannelTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+        RegisterSocketWindowClass();
+    }
+
+    void SetUp() override
+    {
+        m_port = ServerPort();
+        ASSERT_NE(0, m_port) << "run through tools/server/with-server";
+        ASSERT_TRUE(ReadPacketKey(m_key)) << "no packet key in VORN_DEPLOY_SETTINGS";
+        m_channel.SetCodec(m_key, 128, CODEC_AES, 0);
+    }
+
+    void TearDown() override { m_channel.Close(); }
+
+    int Connect(int greetingMode = 0, int port = 0)
+    {
+        return m_channel.Connect("127.0.0.1", port ? port : m_port, 5, nullptr,
+                                 m_notify.Id(), greetingMode, GREETING_TEXT, GREETING_LENGTH,
+                                 3000, 0);
+    }
+
+    struct Outcome
+    {
+        int result;
+        int timedOut;
+        std::int32_t code;
+        std::string body;
+    };
+
+    Outcome Request(std::int32_t id, const std::string& body, int timeoutMs, bool wantReply = true)
+    {
+        MessageEnvelope envelope;
+        envelope.socket = static_cast<std::int32_t>(m_channel.GetSocket());
+        envelope.replyWanted = wantReply ? 1 : 0;
+        NetMessage request;
+        request.header.id = id;
+        request.bodyLength = std::int32_t(body.size());
+        request.body = reinterpret_cast<unsigned char*>(const_cast<char*>(body.data()));
+        NetMessage reply;
+        Outcome out{0, -1, 0, ""};
+        out.result = m_channel.SendRequest(&envelope, &request, &reply, &out.timedOut, timeoutMs,
+                                           0, 0, 1, nullptr, 0);
+        if (out.result && wantReply)
+        {
+            out.code = reply.header.id;
+            out.body.assign(reinterpret_cast<char*>(reply.body), size_t(reply.bodyLength));
+            FreeNetMessageBody(&reply);
+        }
+        return out;
+    }
+
+    int m_port = 0;
+    unsigned char m_key[16] = {};
+    CNotifyThread m_notify;
+    CNetChannel m_channel{nullptr, 0, 0, 0, 1, NET_MAX_CHUNK};
+};
+
+TEST_F(ChannelTest, ServerSeesTheGreetingBytes)
+{
+    ASSERT_EQ(1, Connect());
+    const Outcome out = Request(101, "", 5000);
+    ASSERT_EQ(1, out.result);
+    EXPECT_EQ(10, out.code);
+    EXPECT_EQ(std::string(GREETING_TEXT, GREETING_LENGTH), out.body);
+}
+
+TEST_F(ChannelTest, RequestsAreAnsweredWhateverTheirSize)
+{
+    ASSERT_EQ(1, Connect());
+    for (size_t size : {size_t(0), size_t(100), size_t(9000)})
+    {
+        std::string body(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            body[i] = char('a' + i % 26);
+        const Outcome out = Request(100, body, 5000);
+        ASSERT_EQ(1, out.result) << size;
+        EXPECT_EQ(10, out.code);
+        EXPECT_EQ(body, out.body);
+    }
+    // A reply cut into hundreds of fragments.
+    const std::string body(3000, 'f');
+    const Outcome out = Request(110, body, 10000);
+    ASSERT_EQ(1, out.result);
+    EXPECT_EQ(body, out.body);
+    EXPECT_TRUE(m_notify.WaitFor(1, 0).empty());
+}
+
+TEST_F(ChannelTest, RequestWithoutReplyTimesOut)
+{
+    ASSERT_EQ(1, Connect());
+    const auto start = Clock::now();
+    const Outcome out = Request(103, "", 400);
+    const auto waited = Clock::now() - start;
+    EXPECT_EQ(0, out.result);
+    EXPECT_EQ(1, out.timedOut);
+    EXPECT_GE(waited, std::chrono::milliseconds(350));
+    EXPECT_LT(waited, std::chrono::milliseconds(3000));
+}
+
+TEST_F(ChannelTest, LateReplyIsNotHandedToTheNextRequest)
+{
+    ASSERT_EQ(1, Connect());
+    const Outcome first = Request(102, "", 300);
+    EXPECT_EQ(0, first.result);
+    EXPECT_EQ(1, first.timedOut);
+    // The server sends "late" for the first while this one waits.
+    const Outcome second = Request(100, "next", 5000);
+    ASSERT_EQ(1, second.result);
+    EXPECT_EQ("next", second.body);
+    EXPECT_TRUE(m_notify.WaitFor(1, 200).empty()) << "a late reply is no error";
+}
+
+TEST_F(ChannelTest, CloseEndsAWaitAtOnce)
+{
+    ASSERT_EQ(1, Connect());
+    Outcome out{};
+    std::chrono::milliseconds waited{};
+    std::thread waiter([&] {
+        const auto start = Clock::now();
+        out = Request(111, "", 20000);
+        waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    });
+    Sleep(300);
+    m_channel.Close();
+    waiter.join();
+    EXPECT_EQ(0, out.result);
+    EXPECT_EQ(1, out.timedOut);
+    EXPECT_LT(waited, std::chrono::milliseconds(2000));
+}
+
+TEST_F(ChannelTest, OneAwaitedRequestAtATime)
+{
+    ASSERT_EQ(1, Connect());
+    std::thread waiter([&] { Request(102, "", 3000); });
+    Sleep(300);
+    const Outcome second = Request(100, "x", 3000);
+    EXPECT_EQ(0, second.result);
+    EXPECT_EQ(0, second.timedOut);
+    waiter.join();
+}
+
+TEST_F(ChannelTest, SecondConnectionHasANewIdAndSerialsFromOne)
+{
+    ASSERT_EQ(1, Connect());
+    const int firstId = m_channel.GetConnectionId();
+    EXPECT_EQ("1", Request(112, "", 5000).body);
+    EXPECT_EQ("2", Request(112, "", 5000).body);
+    m_channel.Close();
+    EXPECT_EQ(0, m_channel.GetConnectionId());
+    ASSERT_EQ(1, Connect());
+    EXPECT_GT(m_channel.GetConnectionId(), firstId);
+    EXPECT_EQ("1", Request(112, "", 5000).body);
+}
+
+TEST_F(ChannelTest, ServerMessagesArriveOnTheNotifyThread)
+{
+    ASSERT_EQ(1, Connect());
+    ASSERT_EQ(1, Request(104, "payload", 0, false).result);
+    const auto got = m_notify.WaitFor(2, 5000);
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(5001, got[0].id);
+    EXPECT_EQ("hello", got[0].body);
+    EXPECT_EQ(5002, got[1].id);
+    EXPECT_EQ("payload", got[1].body);
+    EXPECT_EQ(1, got[0].envelope.serial);
+    EXPECT_EQ(2, got[1].envelope.serial);
+    EXPECT_EQ(m_channel.GetConnectionId(), got[1].envelope.connectionId);
+}
+
+TEST_F(ChannelTest, BrokenConnectionsAreReported)
+{
+    struct Case
+    {
+        std::int32_t request;
+        bool wantReply;
+        std::int32_t event;
+    };
+    const Case cases[] = {
+        {105, false, NET_EVENT_CLOSED},   // the server closes
+        {106, false, NET_EVENT_ERROR},    // garbage
+        {107, true, NET_EVENT_ERROR},     // a reply with a bad checksum
+        {108, false, NET_EVENT_ERROR},    // a length word beyond the largest packet
+        // A reset: an error on Windows; Wine reads it as an orderly close.
+        {109, false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.request);
+        CNotifyThread notify;
+        ASSERT_EQ(1, m_channel.Connect("127.0.0.1", m_port, 5, nullptr, notify.Id(), 0,
+                                       GREETING_TEXT, GREETING_LENGTH, 3000, 0));
+        Request(c.request, "", 1000, c.wantReply);
+        const auto got = notify.WaitFor(1, 5000);
+        ASSERT_FALSE(got.empty());
+        if (c.event)
+            EXPECT_EQ(c.event, got[0].id);
+        else
+            EXPECT_TRUE(got[0].id == NET_EVENT_CLOSED || got[0].id == NET_EVENT_ERROR);
+        EXPECT_EQ(0, got[0].envelope.serial);
+        EXPECT_EQ(m_channel.GetConnectionId(), got[0].envelope.connectionId);
+        m_channel.Close();
+    }
+}
+
+TEST_F(ChannelTest, UnreachablePortFailsWithinTheTimeout)
+{
+    // A port that was free a moment ago: nothing listens there.
+    SOCKET probe = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    int size = sizeof(address);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    closesocket(probe);
+    const auto start = Clock::now();
+    EXPECT_EQ(0, m_channel.Connect("127.0.0.1", ntohs(address.sin_port), 2, nullptr,
+                                   m_notify.Id(), 0, GREETING_TEXT, GREETING_LENGTH, 0, 0));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2500));
+    EXPECT_EQ(INVALID_SOCKET, m_channel.GetSocket());
+}
+
+TEST_F(ChannelTest, GreetingModeWaitsForTheServersGreeting)
+{
+    ASSERT_EQ(1, Connect(1));
+    const Outcome out = Request(100, "after greeting", 5000);
+    ASSERT_EQ(1, out.result);
+    EXPECT_EQ("after greeting", out.body);
+}
+
+} // namespace
