@@ -1,17 +1,22 @@
 // The library's exported operations (see skin_api.h).
 #include "platform/skin/skin_api.h"
 
+#include "platform/skin/skin_button.h"
 #include "platform/skin/skin_library.h"
 #include "platform/skin/skin_region.h"
 #include "platform/skin/skin_windows.h"
 
 BOOL skinppLoadSkin(const char* skinIniPath, int)
 {
-    return skinIniPath && CSkinLibrary::Instance().Load(skinIniPath);
+    if (!skinIniPath || !CSkinLibrary::Instance().Load(skinIniPath))
+        return FALSE;
+    StartSkinningButtons();
+    return TRUE;
 }
 
 BOOL skinppRemoveSkin()
 {
+    StopSkinningButtons();
     UnskinAllWindows();
     CSkinLibrary::Instance().Unload();
     return TRUE;

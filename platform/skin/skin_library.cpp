@@ -39,6 +39,35 @@ void CSkinLibrary::FreeFramePictures()
             DeleteObject(*bmp);
         *bmp = nullptr;
     }
+    for (auto& entry : m_buttonPictures)
+        if (entry.second)
+            DeleteObject(entry.second);
+    m_buttonPictures.clear();
+}
+
+bool CSkinLibrary::GetButtonLook(int controlId, std::string& picture, std::string& caption) const
+{
+    if (!IsLoaded())
+        return false;
+    char text[512] = {};
+    GetPrivateProfileStringA("Buttons", std::to_string(controlId).c_str(), "", text, sizeof text, m_iniPath.c_str());
+    if (!text[0])
+        GetPrivateProfileStringA("Buttons", "Default", "", text, sizeof text, m_iniPath.c_str());
+    std::string look = text;
+    size_t comma = look.find(',');
+    picture = look.substr(0, comma);
+    caption = comma == std::string::npos ? std::string() : look.substr(comma + 1);
+    return !picture.empty();
+}
+
+HBITMAP CSkinLibrary::ButtonPicture(const std::string& name)
+{
+    auto it = m_buttonPictures.find(name);
+    if (it != m_buttonPictures.end())
+        return it->second;
+    HBITMAP bmp = LoadBitmapByName(name);
+    m_buttonPictures[name] = bmp;
+    return bmp;
 }
 
 std::string CSkinLibrary::FilePath(const std::string& fileName) const

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 class CSkinLibrary
@@ -29,6 +30,12 @@ public:
     HBITMAP CaptionRight() const { return m_captionRight; }
     HBITMAP DialogBackground() const { return m_dialog; }
 
+    // How a push button of a control id looks: [Buttons] id, else Default,
+    // as "picture name,caption". False when the skin draws no such button.
+    bool GetButtonLook(int controlId, std::string& picture, std::string& caption) const;
+    // A button picture by name, kept while the skin is loaded; null when absent.
+    HBITMAP ButtonPicture(const std::string& name);
+
 private:
     void FreeFramePictures();
 
@@ -40,4 +47,5 @@ private:
     HBITMAP m_captionLeft = nullptr;
     HBITMAP m_captionRight = nullptr;
     HBITMAP m_dialog = nullptr;
+    std::map<std::string, HBITMAP> m_buttonPictures;
 };

@@ -1,5 +1,6 @@
 #include "platform/skin/skin_windows.h"
 
+#include "platform/skin/skin_button.h"
 #include "platform/skin/skin_library.h"
 
 #include <commctrl.h>
@@ -15,6 +16,10 @@ struct SkinnedWindow
     bool mainFrame = false;
     bool dialogErase = false;
     bool control = false;
+    bool button = false;
+    bool hot = false;
+    std::string picture;
+    std::string caption;
     HBITMAP background = nullptr;
     SIZE backgroundSize = {0, 0};
 };
@@ -162,6 +167,92 @@ bool EraseFromParent(HWND window, HDC dc)
     return true;
 }
 
+void EraseUnderButton(HWND button, HDC dc)
+{
+    if (EraseFromParent(button, dc))
+        return;
+    RECT client = {};
+    GetClientRect(button, &client);
+    HBRUSH brush = (HBRUSH)SendMessageA(GetParent(button), WM_CTLCOLORBTN, (WPARAM)dc, (LPARAM)button);
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+}
+
+SkinButtonState StateOf(HWND button, const SkinnedWindow& state)
+{
+    if (!IsWindowEnabled(button))
+        return SKIN_BUTTON_DISABLED;
+    if (SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED)
+        return SKIN_BUTTON_PRESSED;
+    return state.hot ? SKIN_BUTTON_HOT : SKIN_BUTTON_NORMAL;
+}
+
+// The button's own drawing on a change of state is kept off the screen;
+// the skin's picture is drawn instead.
+LRESULT ChangeButtonState(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool visible = (GetWindowLongPtrA(button, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (visible)
+        DefSubclassProc(button, WM_SETREDRAW, FALSE, 0);
+    LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    if (visible && IsWindow(button))
+    {
+        DefSubclassProc(button, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(button, nullptr, FALSE);
+    }
+    return result;
+}
+
+bool ButtonMessage(HWND window, SkinnedWindow& state, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message)
+    {
+    case WM_PAINT:
+    {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        PaintSkinButton(window, dc, CSkinLibrary::Instance().ButtonPicture(state.picture), state.caption,
+                        StateOf(window, state), EraseUnderButton);
+        EndPaint(window, &ps);
+        result = 0;
+        return true;
+    }
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_MOUSEMOVE:
+        if (!state.hot)
+        {
+            state.hot = true;
+            TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, window, 0};
+            TrackMouseEvent(&track);
+        }
+        result = ChangeButtonState(window, message, wParam, lParam);
+        return true;
+    case WM_MOUSELEAVE:
+        state.hot = false;
+        result = ChangeButtonState(window, message, wParam, lParam);
+        return true;
+    case BM_SETSTATE:
+    case BM_SETCHECK:
+    case BM_SETSTYLE:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_CAPTURECHANGED:
+    case WM_UPDATEUISTATE:
+        result = ChangeButtonState(window, message, wParam, lParam);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool Erase(HWND window, const SkinnedWindow& state, HDC dc)
 {
     RECT client = {};
@@ -195,6 +286,9 @@ LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     auto it = g_windows.find(window);
     if (it == g_windows.end())
         return DefSubclassProc(window, message, wParam, lParam);
+    LRESULT result = 0;
+    if (it->second.button && ButtonMessage(window, it->second, message, wParam, lParam, result))
+        return result;
     switch (message)
     {
     case WM_ERASEBKGND:
@@ -245,6 +339,17 @@ bool SkinControl(HWND window)
     if (state)
         state->control = true;
     return state != nullptr;
+}
+
+bool SkinButton(HWND button, const std::string& picture, const std::string& caption)
+{
+    SkinnedWindow* state = Attach(button);
+    if (!state)
+        return false;
+    state->button = true;
+    state->picture = picture;
+    state->caption = caption;
+    return true;
 }
 
 bool SetDialogErase(HWND dialog, bool on)

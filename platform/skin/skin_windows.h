@@ -5,8 +5,12 @@
 
 #include <windows.h>
 
+#include <string>
+
 bool SkinMainFrame(HWND window);
 bool SkinControl(HWND window);
+// A push button drawn from a skin picture, with a caption when it has none.
+bool SkinButton(HWND button, const std::string& picture, const std::string& caption);
 bool SetDialogErase(HWND dialog, bool on);
 bool KeepBackground(HWND window, HDC dc);
 void DropBackground(HWND window);

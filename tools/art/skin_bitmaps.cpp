@@ -252,6 +252,34 @@ CRgbaImage DialogTile(int w, int h)
     return img;
 }
 
+// Four button states side by side: normal, hot, pressed, disabled.
+CRgbaImage ButtonStrip(int w, int h, uint32_t top, uint32_t bottom, int shape)
+{
+    CRgbaImage img(w, h);
+    const int cell = w / 4;
+    const uint32_t tops[4] = {top, Mix(top, Rgb(255, 255, 255), 0.25), Mix(bottom, Rgb(0, 0, 0), 0.15), Rgb(170, 170, 170)};
+    const uint32_t bottoms[4] = {bottom, Mix(bottom, Rgb(255, 255, 255), 0.2), Mix(top, Rgb(0, 0, 0), 0.2),
+                                 Rgb(110, 110, 110)};
+    for (int s = 0; s < 4; s++)
+    {
+        const double x = s * cell, r = shape == 0 ? 6 : cell / 2.0;
+        if (shape == 2) // a crown for the member buttons
+        {
+            FillPolygon(img, {{x + 1, h * 0.3}, {x + cell * 0.3, h * 0.55}, {x + cell * 0.5, h * 0.1},
+                              {x + cell * 0.7, h * 0.55}, {x + cell - 1.0, h * 0.3}, {x + cell * 0.85, h * 0.9},
+                              {x + cell * 0.15, h * 0.9}},
+                        tops[s]);
+            continue;
+        }
+        FillRoundRect(img, x, 0, cell, h, r, Rgb(40, 30, 16));
+        GlossRoundRect(img, x + 1, 1, cell - 2, h - 2, r - 1, tops[s], bottoms[s]);
+        FillRoundRect(img, x + 3, 2, cell - 6, h * 0.4, r - 2, Argb(s == 2 ? 20 : 60, 255, 255, 255));
+        if (shape == 1)
+            DrawCross(img, x + cell / 2.0 + (s == 2), h / 2.0 + (s == 2), cell * 0.36, 3.5, kCream);
+    }
+    return img;
+}
+
 const std::map<std::string, std::function<CRgbaImage(int, int)>>& Painters()
 {
     static const std::map<std::string, std::function<CRgbaImage(int, int)>> painters = {
@@ -280,6 +308,10 @@ const std::map<std::string, std::function<CRgbaImage(int, int)>>& Painters()
         {"CaptionLeft", [](int w, int h) { return CaptionEnd(w, h, true); }},
         {"CaptionRight", [](int w, int h) { return CaptionEnd(w, h, false); }},
         {"DialogBK", DialogTile},
+        {"Button", [](int w, int h) { return ButtonStrip(w, h, Rgb(70, 160, 90), Rgb(24, 96, 48), 0); }},
+        {"PlayButton", [](int w, int h) { return ButtonStrip(w, h, Rgb(246, 196, 80), Rgb(196, 110, 20), 0); }},
+        {"CloseButton", [](int w, int h) { return ButtonStrip(w, h, Rgb(236, 80, 70), Rgb(150, 24, 20), 1); }},
+        {"MemberButton", [](int w, int h) { return ButtonStrip(w, h, Rgb(250, 204, 60), Rgb(200, 140, 20), 2); }},
     };
     return painters;
 }

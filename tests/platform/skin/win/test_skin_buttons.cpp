@@ -1,0 +1,102 @@
+#include "skin_library_fixture.h"
+
+namespace
+{
+COLORREF BitmapPixel(HBITMAP bmp, int x, int y)
+{
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    COLORREF c = GetPixel(mem, x, y);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    return c;
+}
+
+COLORREF WindowPixel(HWND window, int x, int y)
+{
+    HDC dc = GetDC(window);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return c;
+}
+
+HWND MakeButton(HWND parent, int id, DWORD style, const char* text, int w, int h, int x = 10)
+{
+    HWND b = CreateWindowExA(0, "BUTTON", text, WS_CHILD | WS_VISIBLE | style, x, 10, w, h, parent,
+                             (HMENU)(INT_PTR)id, GetModuleHandleA(nullptr), nullptr);
+    EXPECT_NE(b, nullptr);
+    return b;
+}
+
+void Repaint(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// Pixels of the middle band that differ from the picture: the caption's ink.
+int Ink(HWND button, HBITMAP picture, int cell, int w, int h)
+{
+    int ink = 0;
+    for (int y = h / 3; y < 2 * h / 3; y++)
+        for (int x = 12; x < w - 12; x++)
+            ink += WindowPixel(button, x, y) != BitmapPixel(picture, cell * w + x, y);
+    return ink;
+}
+}
+
+// The play area's throw button has no caption: the skin draws its picture
+// and its caption, and follows its state.
+TEST_F(SkinLibraryTest, PushButtonsAreDrawnFromTheSkinWithTheirCaption)
+{
+    ASSERT_TRUE(m_api.load(SkinIni().c_str(), 1));
+    HWND view = MakeWindow(WS_POPUP, 0, 300, 300, 200, 100, RGB(0, 64, 0));
+    const int w = 76, h = 30; // the picture's own cell: drawn unstretched
+    HWND thrower = MakeButton(view, 1048, BS_PUSHBUTTON, "", w, h);
+    HFONT font = CreateFontA(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "楷体_GB2312");
+    SendMessageA(thrower, WM_SETFONT, (WPARAM)font, TRUE);
+    Repaint(view);
+    Pump();
+    HBITMAP picture = m_api.bitmap("PlayButton");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(WindowPixel(thrower, 3, h / 2), BitmapPixel(picture, 3, h / 2)) << "normal state";
+    EXPECT_GT(Ink(thrower, picture, 0, w, h), 40) << "the skin's caption is drawn";
+
+    EnableWindow(thrower, FALSE);
+    Pump();
+    EXPECT_EQ(WindowPixel(thrower, 3, h / 2), BitmapPixel(picture, 3 * w + 3, h / 2)) << "disabled state";
+    EnableWindow(thrower, TRUE);
+    SendMessageA(thrower, BM_SETSTATE, TRUE, 0);
+    Pump();
+    EXPECT_EQ(WindowPixel(thrower, 3, h / 2), BitmapPixel(picture, 2 * w + 3, h / 2)) << "pressed state";
+    SendMessageA(thrower, BM_SETSTATE, FALSE, 0);
+    Pump();
+    EXPECT_EQ(WindowPixel(thrower, 3, h / 2), BitmapPixel(picture, 3, h / 2));
+    DeleteObject(picture);
+    DestroyWindow(thrower);
+    DeleteObject(font);
+}
+
+// Only push buttons made while a skin is loaded are drawn by it.
+TEST_F(SkinLibraryTest, OtherButtonsKeepTheirOwnLook)
+{
+    HWND view = MakeWindow(WS_POPUP, 0, 300, 300, 400, 100, RGB(0, 64, 0));
+    HWND before = MakeButton(view, 1048, BS_PUSHBUTTON, "", 76, 30);
+    ASSERT_TRUE(m_api.load(SkinIni().c_str(), 1));
+    HWND owner = MakeButton(view, 1049, BS_OWNERDRAW, "", 76, 30, 100);
+    HWND check = MakeButton(view, 1046, BS_AUTOCHECKBOX, "x", 76, 30, 190);
+    HWND skinned = MakeButton(view, 1046, BS_PUSHBUTTON, "", 76, 30, 280);
+    Repaint(view);
+    Pump();
+    HBITMAP picture = m_api.bitmap("PlayButton");
+    const COLORREF skin = BitmapPixel(picture, 3, 15);
+    EXPECT_EQ(WindowPixel(skinned, 3, 15), skin);
+    EXPECT_NE(WindowPixel(before, 3, 15), skin);
+    EXPECT_NE(WindowPixel(check, 3, 15), skin);
+    (void)owner;
+    // removing the skin hands the button back to its own drawing
+    ASSERT_TRUE(m_api.remove());
+    Repaint(view);
+    Pump();
+    EXPECT_NE(WindowPixel(skinned, 3, 15), skin);
+    DeleteObject(picture);
+}
