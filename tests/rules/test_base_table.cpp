@@ -200,6 +200,42 @@ TEST(BaseTable, StartRunsTheGameSteps)
     EXPECT_EQ(At(snap, SNAP_EXTRA_FLAGS), 0x1234);
 }
 
+TEST(BaseTable, BaseDepositFollowsTheLowestDeposit)
+{
+    struct Case
+    {
+        int lowest, feeMode, cap, base;
+    };
+    const Case cases[] = {
+        {5000, 6, 0, 50 * 32},     // 50 -> 2^5
+        {0, 6, 0, 50},             // below 100 counts as 100
+        {199, 6, 0, 50},
+        {200, 6, 0, 100},
+        {5000, 0, 1000, 1000},     // capped
+        {500, 8, 1000, 200},       // lowest deposit below the cap: no cap
+        {5000, 8, 4000, 4000},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lowest);
+        Harness h;
+        CBaseTable& t = h.table;
+        for (int chair = 0; chair < 4; ++chair)
+        {
+            ASSERT_TRUE(t.SeatUser(chair, MakeUser(100 + chair, 500, chair == 2 ? c.lowest : 9000)));
+            t.SetChairFlags(chair, CF_DEPOSIT_PLAY);
+        }
+        StartValues v = OpenStart();
+        v.baseDepositArg = 50;
+        v.feeMode = c.feeMode;
+        v.depositCap = c.cap;
+        int chair;
+        ASSERT_EQ(t.StartGame(&chair, v), START_OK);
+        EXPECT_EQ(t.GetBaseDepositValue(), c.base);
+        EXPECT_EQ(t.IsScoreOnlyRound(), 0);
+    }
+}
+
 TEST(BaseTable, TurnTimeIsChargedToTheChairThatHadTheTurn)
 {
     Harness h;
