@@ -27,6 +27,34 @@ BOOL CWinApp::InitInstance()
     return TRUE;
 }
 
+void CWinApp::BeginWaitCursor()
+{
+    HCURSOR wait = ::LoadCursorA(nullptr, IDC_WAIT);
+    HCURSOR before = ::SetCursor(wait);
+    if (m_waitCursorCount++ == 0)
+        m_cursorBeforeWait = before;
+}
+
+void CWinApp::EndWaitCursor()
+{
+    if (m_waitCursorCount == 0)
+        return;
+    if (--m_waitCursorCount == 0)
+        ::SetCursor(m_cursorBeforeWait ? m_cursorBeforeWait : ::LoadCursorA(nullptr, IDC_ARROW));
+}
+
+CWaitCursor::CWaitCursor()
+{
+    if (CWinApp* app = AfxGetApp())
+        app->BeginWaitCursor();
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    if (CWinApp* app = AfxGetApp())
+        app->EndWaitCursor();
+}
+
 CWinApp* AfxGetApp()
 {
     return g_app;

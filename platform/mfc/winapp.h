@@ -16,11 +16,29 @@ public:
     HCURSOR LoadStandardCursor(const char* id) const { return ::LoadCursorA(nullptr, id); }
     HICON LoadIcon(UINT id) const { return ::LoadIconA(m_hInstance, MAKEINTRESOURCEA(id)); }
 
+    // The hourglass while the user-interface thread is blocked; calls nest.
+    void BeginWaitCursor();
+    void EndWaitCursor();
+
     HINSTANCE m_hInstance = nullptr;
     // The command line behind the program's name, as the system passed it.
     const char* m_lpCmdLine = "";
     int m_nCmdShow = SW_SHOWNORMAL;
     CString m_strAppName;
+
+private:
+    int m_waitCursorCount = 0;
+    HCURSOR m_cursorBeforeWait = nullptr;
+};
+
+// The wait cursor for the life of a scope.
+class CWaitCursor
+{
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
 CWinApp* AfxGetApp();

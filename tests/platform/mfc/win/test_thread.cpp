@@ -81,3 +81,22 @@ TEST(Thread, WorkerRunsItsFunction)
     EXPECT_EQ(out, 5);
     delete thread;
 }
+
+TEST(App, OneApplicationObjectWithNestingWaitCursor)
+{
+    CWinApp app("Vorn");
+    EXPECT_EQ(AfxGetApp(), &app);
+    EXPECT_STREQ(app.m_strAppName, "Vorn");
+    HCURSOR arrow = ::LoadCursorA(nullptr, IDC_ARROW);
+    ::SetCursor(arrow);
+    app.BeginWaitCursor();
+    {
+        CWaitCursor inner;
+        EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_WAIT));
+    }
+    EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_WAIT));
+    app.EndWaitCursor();
+    EXPECT_EQ(::GetCursor(), arrow);
+    app.EndWaitCursor();
+    EXPECT_EQ(::GetCursor(), arrow);
+}
