@@ -9,9 +9,11 @@
 static const std::size_t CHECKSUM_FLAG_AT = 4 + PACKET_CHECKSUM_FLAG_OFFSET;
 static const std::size_t CHECKSUM_END = 4 + PACKET_CHECKSUM_OFFSET + 4;
 
-void BuildPacket(CByteBuffer& out, PacketHeader header, const unsigned char* chunk, int chunkLength,
+bool BuildPacket(CByteBuffer& out, PacketHeader header, const unsigned char* chunk, int chunkLength,
                  bool checksum)
 {
+    if (!chunk || chunkLength < 1 || chunkLength > NET_MAX_CHUNK)
+        return false;
     header.hasChecksum = 0;
     header.checksum = 0;
     unsigned char prefix[4 + PACKET_OVERHEAD];
@@ -24,11 +26,12 @@ void BuildPacket(CByteBuffer& out, PacketHeader header, const unsigned char* chu
     out.Append(prefix, sizeof(prefix));
     out.Append(chunk, static_cast<std::size_t>(chunkLength));
     if (!checksum)
-        return;
+        return true;
     unsigned char* packet = out.GetData(start);
     const std::uint32_t crc = Crc32Compute(packet, out.GetSize() - start);
     PutInt32LE(packet + CHECKSUM_FLAG_AT, 1);
     PutInt32LE(packet + CHECKSUM_END - 4, static_cast<std::int32_t>(crc));
+    return true;
 }
 
 bool IsPacketLengthValid(std::int32_t length, int maxChunk)
@@ -41,6 +44,8 @@ bool IsPacketLengthValid(std::int32_t length, int maxChunk)
 bool IsPacketChecksumValid(const unsigned char* packet, std::size_t size)
 {
     static const unsigned char ZEROS[8] = {};
+    if (!packet || size < CHECKSUM_END)
+        return false;
     std::uint32_t crc = Crc32Compute(packet, CHECKSUM_FLAG_AT);
     crc = Crc32Extend(crc, ZEROS, sizeof(ZEROS));
     crc = Crc32Extend(crc, packet + CHECKSUM_END, size - CHECKSUM_END);

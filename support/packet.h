@@ -12,14 +12,15 @@ const int PACKET_OVERHEAD = PACKET_HEADER_SIZE + 4;
 
 // Appends one packet to out. With checksum the CRC-32 of the whole packet,
 // computed with hasChecksum and checksum 0, is stored and hasChecksum set.
-void BuildPacket(CByteBuffer& out, PacketHeader header, const unsigned char* chunk, int chunkLength,
+// False, with nothing appended, for a chunk length outside 1 to NET_MAX_CHUNK.
+bool BuildPacket(CByteBuffer& out, PacketHeader header, const unsigned char* chunk, int chunkLength,
                  bool checksum);
 
 // L from 57 to maxChunk + 56: a packet must hold its header, its chunk length
 // and at least one byte of chunk.
 bool IsPacketLengthValid(std::int32_t length, int maxChunk);
 
-// packet: L + 4 bytes from the length word on.
+// packet: L + 4 bytes from the length word on; too short to hold a header is false.
 bool IsPacketChecksumValid(const unsigned char* packet, std::size_t size);
 
 enum PacketStatus

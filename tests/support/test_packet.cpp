@@ -113,6 +113,17 @@ TEST(Packet, BadPacketsAreRefused)
     }
 }
 
+TEST(Packet, ChunkLengthOutOfRangeBuildsNothing)
+{
+    const auto chunk = Pattern(4001);
+    CByteBuffer out;
+    for (int n : {0, -1, 4001})
+        EXPECT_FALSE(BuildPacket(out, MessageFragment(1, 1, true), chunk.data(), n, true)) << n;
+    EXPECT_FALSE(BuildPacket(out, MessageFragment(1, 1, true), nullptr, 10, true));
+    EXPECT_EQ(out.GetSize(), 0u);
+    EXPECT_FALSE(IsPacketChecksumValid(chunk.data(), 19));
+}
+
 TEST(Packet, SmallerMaximumChunk)
 {
     const auto chunk = Pattern(1000);
