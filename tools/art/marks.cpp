@@ -47,13 +47,14 @@ void DrawBlockText(CRgbaImage& img, const std::string& text, double x, double y,
         int cols = GlyphCols(c);
         if (it != Glyphs().end())
         {
+            // one shape per glyph, so that neighbouring cells join without seams
             const std::string rows = it->second;
-            int height = int(rows.size()) / cols;
-            for (int r = 0; r < height; r++)
-                for (int k = 0; k < cols; k++)
-                    if (rows[size_t(r * cols + k)] == '#')
-                        FillRoundRect(img, x + k * scale, y + r * sy * 7.0 / height, scale, sy * 7.0 / height,
-                                      scale * 0.3, colour);
+            const int height = int(rows.size()) / cols;
+            const double cellHeight = sy * 7.0 / height, left = x;
+            FillShape(img, left, y, left + cols * scale, y + height * cellHeight, colour, [&](double px, double py) {
+                int k = int((px - left) / scale), r = int((py - y) / cellHeight);
+                return px >= left && py >= y && k < cols && r < height && rows[size_t(r * cols + k)] == '#';
+            });
         }
         x += (cols + 1) * scale;
     }
