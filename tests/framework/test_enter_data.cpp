@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 
 #include "framework/app/common/enter_data.h"
 #include "framework/app/common/player_info_record.h"
@@ -198,6 +199,36 @@ TEST_F(EnterDataTest, TextsAreTerminatedInsideTheirFields)
     ASSERT_EQ(Store(block), ENTER_OK);
     EXPECT_EQ(std::string(tables->seats[2].GetName()), std::string(31, 'n'));
     EXPECT_EQ(std::string(tables->room.GetRoomName()), std::string(63, 'r'));
+}
+
+// Random counts, chairs and lengths: every block is stored within the tables
+// or refused without a change (the sanitizers watch every read and write).
+TEST_F(EnterDataTest, RandomBlocksNeverReachPastTheData)
+{
+    std::mt19937 rng(8);
+    for (int round = 0; round < 2000; round++)
+    {
+        EnterDataBuilder b;
+        b.roomConfig = static_cast<int>(rng() & 0x42);
+        b.levelNames = rng() % 2;
+        b.levelBlock = std::string(rng() % 361, '|');
+        const int players = static_cast<int>(rng() % 10), watchers = static_cast<int>(rng() % 66);
+        for (int i = 0; i < players; i++)
+            b.players.push_back({static_cast<int>(rng() % 4), static_cast<int>(rng() % 11) - 1,
+                                 static_cast<int>(rng() % 13), 0, "p"});
+        for (int i = 0; i < watchers; i++)
+            b.watchers.push_back({static_cast<int>(rng() % 4), 0, 0, 1, "w"});
+        if (rng() % 4 == 0)
+            b.playerCountOverride = static_cast<int>(rng() % 12) - 2;
+        std::vector<unsigned char> block = b.Build();
+        block.resize(block.size() - (rng() % 3 == 0 ? std::min<size_t>(block.size(), rng() % 400) : 0));
+        const std::vector<int> before = SeatUsers();
+        const EnterResult r = StoreEnterData(block.data(), block.size(), kOwn, tables.get(), &error);
+        if (r == ENTER_BAD_BLOCK)
+            ASSERT_EQ(SeatUsers(), before);
+        else
+            ASSERT_LE(tables->table.GetPlayerCount(), MAX_SEATS);
+    }
 }
 
 TEST(PlayerInfoRecord, ConvertsToAnEntryAndBack)
