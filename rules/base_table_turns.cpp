@@ -215,14 +215,14 @@ int CBaseTable::IsChairRecentlyOffline(int chair, int seconds)
     if (IsPlaying() || m_gamesStarted > 0 || m_flagSummaries[SUM_OFFLINE_GATE] == 0 || !ValidIndex(chair))
         return 0;
     uint32_t tick = m_offlineTicks[chair];
-    return tick != 0 && TicksSince(Now(), tick) < static_cast<uint32_t>(seconds) * 1000u;
+    return tick != 0 && TicksSince(Now(), tick) < int64_t(seconds) * 1000;
 }
 
 int CBaseTable::CheckTurnTimeout(int chair, int seconds)
 {
     if (chair == m_currentChair)
         return chair;
-    if (TicksSince(Now(), m_turnTick) > static_cast<uint32_t>(seconds) * 1000u)
+    if (TicksSince(Now(), m_turnTick) > int64_t(seconds) * 1000)
         return m_currentChair;
     return chair;
 }
@@ -299,7 +299,7 @@ int CBaseTable::GetUserAttribute(int userId)
 
 int CBaseTable::IsWithinSecondsOfStart(int seconds)
 {
-    return seconds != 0 && TicksSince(Now(), m_gameStartTick) < static_cast<uint32_t>(seconds) * 1000u;
+    return seconds != 0 && m_gameStartTick != 0 && TicksSince(Now(), m_gameStartTick) < int64_t(seconds) * 1000;
 }
 
 int CBaseTable::CountSeatedPlayers()

@@ -438,9 +438,42 @@ TEST(BaseTable, EnterRecordListsEverySeatPastAnEmptyOne)
     }
 
     // A record too small for every seat lists only what fits and says so.
+    // (The game's table record is appended only when it fits too.)
     std::vector<uint8_t> small(ENTER_HEAD_SIZE + PLAYER_INFO_SIZE + 10);
     t.MakeTestEnterRecord(small.data(), int(small.size()), 5, 17, 0, 0);
     EXPECT_EQ(At(small, ENTER_SEATED), 1);
+}
+
+// A game's table record behind the players, to see it appended only whole.
+class CInfoTable : public CBaseTable
+{
+public:
+    int GetGameTableInfoSize() override { return 16; }
+    int FillGameTableInfo(uint8_t* out, int size, int, int) override
+    {
+        std::memset(out, 0x5A, size_t(size));
+        return size;
+    }
+};
+
+TEST(BaseTable, EnterRecordAppendsTheTableRecordOnlyWhenItFits)
+{
+    TableHarness<CInfoTable> h;
+    CInfoTable& t = h.table;
+    t.SeatUser(1, MakeUser(61));
+    std::vector<uint8_t> assign = AssignmentRecord(4, {0, 61}, ASSIGN_HEAD_SIZE + 4 * PLAYER_INFO_SIZE);
+    t.MakeTestPlayers(assign.data(), int(assign.size()), 1);
+    const size_t tail = ENTER_HEAD_SIZE + PLAYER_INFO_SIZE;
+
+    std::vector<uint8_t> whole(tail + 16);
+    t.MakeTestEnterRecord(whole.data(), int(whole.size()), 0, 3, 1, 0);
+    EXPECT_EQ(At(whole, ENTER_SEATED), 1);
+    EXPECT_EQ(At(whole, tail), 0x5A5A5A5A);
+    EXPECT_EQ(whole.back(), 0x5A);
+
+    std::vector<uint8_t> short_(tail + 15);
+    t.MakeTestEnterRecord(short_.data(), int(short_.size()), 0, 3, 1, 0);
+    EXPECT_EQ(At(short_, tail), 0);
 }
 
 } // namespace
