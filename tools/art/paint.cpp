@@ -145,8 +145,6 @@ void AddGrain(CRgbaImage& img, int amount, unsigned seed)
         {
             s = s * 1103515245u + 12345u;
             int d = int((s >> 16) % unsigned(2 * amount + 1)) - amount;
-            if ((x + y) % 2 == 0)
-                d += amount / 2; // a faint weave
             uint32_t c = img.Get(x, y);
             auto clampByte = [](int v) { return std::clamp(v, 0, 255); };
             img.Set(x, y, Argb(AlphaOf(c), clampByte(RedOf(c) + d), clampByte(GreenOf(c) + d), clampByte(BlueOf(c) + d)));

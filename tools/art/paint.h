@@ -31,7 +31,8 @@ void VerticalGradient(CRgbaImage& img, int x, int y, int w, int h, uint32_t top,
 // A soft top-to-bottom sheen inside a rounded rectangle.
 void GlossRoundRect(CRgbaImage& img, double x, double y, double w, double h, double r, uint32_t top,
                     uint32_t bottom);
-// Deterministic fine grain, as in woven cloth.
+// Deterministic fine grain, as in cloth; no regular pattern, so that
+// stretching the picture makes no moire.
 void AddGrain(CRgbaImage& img, int amount, unsigned seed);
 // Pixels left transparent become the key colour; drawn pixels that would
 // equal it by chance are nudged off it so the key marks only the holes.

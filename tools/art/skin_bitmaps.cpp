@@ -22,7 +22,7 @@ CRgbaImage TableCloth(int w, int h)
             double d = std::min(1.0, std::sqrt(dx * dx + dy * dy) / 1.3);
             img.Set(x, y, Mix(Rgb(38, 128, 70), kFeltDark, d * d));
         }
-    AddGrain(img, 4, 7);
+    AddGrain(img, 2, 7);
     StrokeEllipse(img, cx, cy, w * 0.36, h * 0.3, 2, Argb(60, 230, 220, 160));
     StrokeEllipse(img, cx, cy, w * 0.36 - 6, h * 0.3 - 6, 1, Argb(40, 230, 220, 160));
     return img;
