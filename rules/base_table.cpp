@@ -78,7 +78,9 @@ void CBaseTable::ResetRoundState()
     for (int w = WORD_W1; w < CHAIR_WORD_COUNT; ++w)
         std::fill(std::begin(m_words[w]), std::end(m_words[w]), 0);
     std::fill(std::begin(m_timeUsed), std::end(m_timeUsed), 0);
-    std::fill(std::begin(m_chairStatus), std::end(m_chairStatus), 0);
+    // Nobody stays ready; a chair that still holds its player stays seated.
+    for (int chair = 0; chair < MAX_CHAIRS; ++chair)
+        m_chairStatus[chair] = m_seats[chair] ? CHAIR_SEATED : 0;
     m_resultFlags = 0;
     std::fill(std::begin(m_pointsWon), std::end(m_pointsWon), 0);
     std::fill(std::begin(m_resultUnits), std::end(m_resultUnits), 0);

@@ -190,11 +190,13 @@ TEST(BaseTable, StartRunsTheGameSteps)
     }
     EXPECT_EQ(t.IsChairRecentlyOffline(1, 60), 0);
 
+    t.SetChairReady(0);
     uint8_t result[8] = {0, 0, 0, 0, 0x34, 0x12, 0, 0};
     EXPECT_EQ(t.EndRound(result, sizeof result), 1);
     EXPECT_EQ(t.GetStatus(), 0);
     EXPECT_EQ(t.GetCurrentChair(), NO_CHAIR);
-    EXPECT_EQ(t.GetChairStatus(0), 0);
+    EXPECT_EQ(t.GetChairStatus(0), CHAIR_SEATED);   // no longer ready, still seated
+    EXPECT_EQ(t.GetGamesStarted(), 1);
     std::vector<uint8_t> snap(SNAPSHOT_BASE_SIZE);
     ASSERT_EQ(t.FillTableSnapshot(snap.data(), int(snap.size()), 0, 0), SNAPSHOT_BASE_SIZE);
     EXPECT_EQ(At(snap, SNAP_EXTRA_FLAGS), 0x1234);
