@@ -83,6 +83,27 @@ TEST(ArtInventory, EveryItemIsDrawnAtItsSize)
     }
 }
 
+// The description in res/README.md names every picture of the skin and the program.
+TEST(ArtInventory, ReadmeNamesEveryPicture)
+{
+    std::string readme = VORN_INVENTORY;
+    readme = readme.substr(0, readme.find_last_of("/\\") + 1) + "README.md";
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadFileBytes(readme, bytes)) << readme;
+    const std::string text(bytes.begin(), bytes.end());
+    for (const ArtItem& item : LoadInventoryOrFail())
+    {
+        if (item.group != "skin" && item.group != "lib" && item.group != "skin1" && item.group != "res")
+            continue;
+        // numbered series are written as ranges ("waitsolo0.png .. waitsolo3.png")
+        std::string stem = item.name;
+        size_t digit = stem.find_first_of("0123456789");
+        if (text.find(stem) == std::string::npos && digit != std::string::npos && digit > 0)
+            stem = stem.substr(0, digit);
+        EXPECT_NE(text.find(stem), std::string::npos) << item.name;
+    }
+}
+
 TEST(ArtInventory, SoundsDifferFromEachOther)
 {
     std::set<std::vector<uint8_t>> seen;

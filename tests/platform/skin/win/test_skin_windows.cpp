@@ -120,3 +120,25 @@ TEST_F(SkinLibraryTest, MainWindowCaptionComesFromTheSkin)
     // removing the skin gives the window back its own caption
     EXPECT_TRUE(m_api.remove());
 }
+
+// Freeing the library with windows still skinned leaves them working.
+TEST_F(SkinLibraryTest, FreeingTheLibraryUnskinsItsWindows)
+{
+    ASSERT_TRUE(m_api.load(SkinIni().c_str(), 1));
+    HWND dialog = MakeWindow(WS_POPUP, 0, 60, 60, 150, 100, RGB(255, 0, 0));
+    ASSERT_TRUE(m_api.dialogErase(dialog, TRUE));
+    HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 60, 24, dialog,
+                                  (HMENU)(INT_PTR)1048, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(FreeLibrary(m_module));
+    m_module = nullptr;
+    m_api = {};
+    Repaint(dialog);
+    Pump();
+    EXPECT_EQ(WindowPixel(dialog, 140, 90), RGB(255, 0, 0));
+    HWND later = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 80, 10, 60, 24, dialog,
+                                 (HMENU)(INT_PTR)1049, GetModuleHandleA(nullptr), nullptr);
+    EXPECT_NE(later, nullptr);
+    SendMessageA(button, BM_SETSTATE, TRUE, 0);
+    Pump();
+}
