@@ -129,6 +129,8 @@ void Md5Init(Md5Context* context, const std::uint32_t* initialState)
 
 void Md5Update(Md5Context* context, const void* data, std::size_t length)
 {
+    if (!data || length == 0)
+        return;
     const unsigned char* p = static_cast<const unsigned char*>(data);
     std::size_t used = (context->bitCount[0] >> 3) & 63;
 

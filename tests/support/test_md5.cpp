@@ -66,6 +66,7 @@ TEST(Md5, PiecewiseUpdateEqualsOneCall)
 
     Md5Context context;
     Md5Init(&context);
+    Md5Update(&context, nullptr, 0);
     for (unsigned char b : data)
         Md5Update(&context, &b, 1);
     Md5Final(&context);
