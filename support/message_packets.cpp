@@ -22,6 +22,17 @@ bool FrameChunks(const CByteBuffer& chunks, const PacketHeader& header,
                  std::atomic<std::int32_t>& sequence, bool checksum, CByteBuffer& out)
 {
     const std::size_t total = chunks.GetSize();
+    // Room for every packet at once: the buffer grows only by its rounding step.
+    const std::size_t packets = total / 4 + 1;
+    std::size_t framed = 0;
+    for (std::size_t at = 0; total - at > 4 && framed < packets; ++framed)
+    {
+        const std::int32_t n = GetInt32LE(chunks.GetData(at));
+        if (n <= 0 || static_cast<std::size_t>(n) > total - at - 4)
+            return false;
+        at += 4 + static_cast<std::size_t>(n);
+    }
+    out.Reserve(out.GetSize() + total + framed * PACKET_OVERHEAD);
     std::size_t at = 0;
     PacketHeader h = header;
     h.fragment = 0;

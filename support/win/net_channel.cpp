@@ -677,15 +677,16 @@ int CNetChannel::SendAll(CByteBuffer& buffer, const char* host, int port)
 {
     if (buffer.GetSize() == 0)
         return 0;
-    int sent = 0;
-    while (buffer.GetSize() > 0)
+    // Sent bytes are dropped from the front once, at the end: moving the rest
+    // after every piece would make a long message quadratic.
+    size_t sent = 0;
+    while (sent < buffer.GetSize())
     {
-        const int n = SendBytes(m_socket, reinterpret_cast<const char*>(buffer.GetData()),
-                                static_cast<int>(buffer.GetSize()), host, port);
+        const int n = SendBytes(m_socket, reinterpret_cast<const char*>(buffer.GetData(sent)),
+                                static_cast<int>(buffer.GetSize() - sent), host, port);
         if (n > 0)
         {
-            buffer.RemoveFront(static_cast<size_t>(n));
-            sent += n;
+            sent += static_cast<size_t>(n);
             continue;
         }
         if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK && m_stopEvent && m_writableEvent)
@@ -696,7 +697,8 @@ int CNetChannel::SendAll(CByteBuffer& buffer, const char* host, int port)
         }
         break;
     }
-    return sent;
+    buffer.RemoveFront(sent);
+    return static_cast<int>(sent);
 }
 
 int CNetChannel::GetReadChunkSize()

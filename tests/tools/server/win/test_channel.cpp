@@ -320,6 +320,22 @@ TEST_F(ChannelTest, BrokenConnectionsAreReported)
     }
 }
 
+TEST_F(ChannelTest, SendGivingUpPartWayBreaksTheConnection)
+{
+    ASSERT_EQ(1, Connect());
+    // The server sleeps and reads nothing; the socket buffers fill.
+    ASSERT_EQ(1, Request(113, "", 0, false).result);
+    const std::string huge(32 * 1024 * 1024, 'h');
+    const Outcome out = Request(100, huge, 0, false);
+    EXPECT_EQ(0, out.result);
+    EXPECT_EQ(0, out.timedOut);
+    const auto got = m_notify.WaitFor(1, 5000);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(NET_EVENT_ERROR, got[0].id);
+    // Nothing more goes out on a stream that cannot be framed.
+    EXPECT_EQ(0, Request(100, "x", 1000).result);
+}
+
 TEST_F(ChannelTest, UnreachablePortFailsWithinTheTimeout)
 {
     // A port that was free a moment ago: nothing listens there.
