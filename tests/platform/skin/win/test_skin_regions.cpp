@@ -61,11 +61,13 @@ TEST_F(SkinLibraryTest, SkinBitmapRegionDropsTheCorners)
 // Applied to a window, the key colour shows what lies beneath it.
 TEST_F(SkinLibraryTest, WindowRegionMakesTheKeyTransparentOnScreen)
 {
-    HWND below = MakeWindow(WS_POPUP, WS_EX_TOPMOST, 100, 100, 200, 150, RGB(0, 0, 255));
+    // far from where other programs' windows open, since the screen is shared
+    const int x0 = 1000, y0 = 780;
+    HWND below = MakeWindow(WS_POPUP, WS_EX_TOPMOST, x0 - 20, y0 - 20, 200, 150, RGB(0, 0, 255));
     std::vector<uint32_t> pixels;
     const int w = 121, h = 91;
     HBITMAP bmp = MakeShape(w, h, pixels);
-    HWND shaped = MakeWindow(WS_POPUP, WS_EX_TOPMOST, 120, 120, w, h, RGB(255, 0, 0));
+    HWND shaped = MakeWindow(WS_POPUP, WS_EX_TOPMOST, x0, y0, w, h, RGB(255, 0, 0));
     HRGN region = m_api.region(bmp, RGB(255, 0, 255));
     ASSERT_NE(region, nullptr);
     ASSERT_TRUE(SetWindowRgn(shaped, region, TRUE)); // the window owns the region now
@@ -73,9 +75,9 @@ TEST_F(SkinLibraryTest, WindowRegionMakesTheKeyTransparentOnScreen)
     RedrawWindow(below, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     RedrawWindow(shaped, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     Pump();
-    EXPECT_EQ(ScreenPixel(120 + 5, 120 + 40), RGB(255, 0, 0)) << "the shape";
-    EXPECT_EQ(ScreenPixel(120 + w / 2, 120 + h / 2), RGB(0, 0, 255)) << "the hole";
-    EXPECT_EQ(ScreenPixel(120 + w - 2, 120 + 2), RGB(0, 0, 255)) << "the notch";
+    EXPECT_EQ(ScreenPixel(x0 + 5, y0 + 40), RGB(255, 0, 0)) << "the shape";
+    EXPECT_EQ(ScreenPixel(x0 + w / 2, y0 + h / 2), RGB(0, 0, 255)) << "the hole";
+    EXPECT_EQ(ScreenPixel(x0 + w - 2, y0 + 2), RGB(0, 0, 255)) << "the notch";
     DeleteObject(bmp);
     (void)below;
 }
