@@ -212,7 +212,13 @@ class Peers:
                 password = f.read().strip()
         except (KeyError, OSError):
             return None
-        return (SOCKS_ACCOUNT, password) if password else None
+        if not password:
+            return None
+        if os.geteuid() == 0:
+            # Set again each run (always the same): mends a password changed meanwhile.
+            subprocess.run(["chpasswd"], input="%s:%s\n" % (SOCKS_ACCOUNT, password),
+                           text=True, capture_output=True)
+        return (SOCKS_ACCOUNT, password)
 
     def web(self):
         peers = self
