@@ -39,10 +39,21 @@ void CSkinLibrary::FreeFramePictures()
             DeleteObject(*bmp);
         *bmp = nullptr;
     }
+    if (m_dialogBrush)
+        DeleteObject(m_dialogBrush);
+    m_dialogBrush = nullptr;
     for (auto& entry : m_buttonPictures)
         if (entry.second)
             DeleteObject(entry.second);
     m_buttonPictures.clear();
+}
+
+HBRUSH CSkinLibrary::DialogBrush()
+{
+    if (!m_dialogBrush)
+        m_dialogBrush = m_dialog ? CreatePatternBrush(m_dialog)
+                                 : CreateSolidBrush(GetColor("DialogColor", GetSysColor(COLOR_BTNFACE)));
+    return m_dialogBrush;
 }
 
 bool CSkinLibrary::GetButtonLook(int controlId, std::string& picture, std::string& caption) const

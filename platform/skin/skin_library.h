@@ -29,6 +29,8 @@ public:
     HBITMAP CaptionLeft() const { return m_captionLeft; }
     HBITMAP CaptionRight() const { return m_captionRight; }
     HBITMAP DialogBackground() const { return m_dialog; }
+    // The brush dialogs are erased with: the tiled DialogBK, else DialogColor.
+    HBRUSH DialogBrush();
 
     // How a push button of a control id looks: [Buttons] id, else Default,
     // as "picture name,caption". False when the skin draws no such button.
@@ -47,5 +49,6 @@ private:
     HBITMAP m_captionLeft = nullptr;
     HBITMAP m_captionRight = nullptr;
     HBITMAP m_dialog = nullptr;
+    HBRUSH m_dialogBrush = nullptr;
     std::map<std::string, HBITMAP> m_buttonPictures;
 };

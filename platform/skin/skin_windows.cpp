@@ -89,17 +89,6 @@ void TileAcross(HDC dc, HBITMAP bmp, const RECT& r)
     }
 }
 
-void TileArea(HDC dc, HBITMAP bmp, const RECT& r)
-{
-    SIZE s = SizeOf(bmp);
-    if (s.cx <= 0 || s.cy <= 0)
-        return;
-    for (int y = r.top; y < r.bottom; y += s.cy)
-        for (int x = r.left; x < r.right; x += s.cx)
-            DrawBitmap(dc, bmp, x, y, (int)std::min<LONG>(s.cx, r.right - x), (int)std::min<LONG>(s.cy, r.bottom - y), 0, 0,
-                       (int)std::min<LONG>(s.cx, r.right - x), (int)std::min<LONG>(s.cy, r.bottom - y));
-}
-
 // The caption bar in the skin's pictures, into a DC of the whole window;
 // the system's buttons stay.
 void PaintCaption(HWND window, HDC dc)
@@ -255,8 +244,6 @@ bool ButtonMessage(HWND window, SkinnedWindow& state, UINT message, WPARAM wPara
 
 bool Erase(HWND window, const SkinnedWindow& state, HDC dc)
 {
-    RECT client = {};
-    GetClientRect(window, &client);
     if (state.background)
     {
         DrawBitmap(dc, state.background, 0, 0, state.backgroundSize.cx, state.backgroundSize.cy, 0, 0,
@@ -265,19 +252,6 @@ bool Erase(HWND window, const SkinnedWindow& state, HDC dc)
     }
     if (state.control && EraseFromParent(window, dc))
         return true;
-    if (state.dialogErase)
-    {
-        const CSkinLibrary& skin = CSkinLibrary::Instance();
-        if (skin.DialogBackground())
-            TileArea(dc, skin.DialogBackground(), client);
-        else
-        {
-            HBRUSH brush = CreateSolidBrush(skin.GetColor("DialogColor", GetSysColor(COLOR_BTNFACE)));
-            FillRect(dc, &client, brush);
-            DeleteObject(brush);
-        }
-        return true;
-    }
     return false;
 }
 
@@ -314,6 +288,12 @@ LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             PaintCaption(window, (HDC)wParam);
             return result;
         }
+        break;
+    case WM_CTLCOLORDLG:
+        // the dialog's default erasing fills with this brush; a dialog that
+        // erases by itself keeps its own look
+        if (it->second.dialogErase && CSkinLibrary::Instance().IsLoaded())
+            return (LRESULT)CSkinLibrary::Instance().DialogBrush();
         break;
     case WM_NCDESTROY:
         Detach(window);

@@ -25,6 +25,40 @@ void Repaint(HWND window)
 {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
+
+INT_PTR CALLBACK PlainDialog(HWND, UINT message, WPARAM, LPARAM)
+{
+    return message == WM_INITDIALOG;
+}
+
+// Erases itself white, as the player details dialog does.
+INT_PTR CALLBACK SelfErasingDialog(HWND window, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message != WM_ERASEBKGND)
+        return message == WM_INITDIALOG;
+    RECT r;
+    GetClientRect(window, &r);
+    FillRect((HDC)wParam, &r, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    SetWindowLongPtrA(window, DWLP_MSGRESULT, 1);
+    return TRUE;
+}
+
+// A modeless dialog from a template in memory: no controls, 100 x 60 units.
+HWND MakeDialog(bool erasesItself)
+{
+    alignas(4) WORD buffer[32] = {};
+    DLGTEMPLATE* t = reinterpret_cast<DLGTEMPLATE*>(buffer);
+    t->style = WS_POPUP | WS_VISIBLE;
+    t->cx = 100;
+    t->cy = 60;
+    t->x = 20;
+    t->y = 20;
+    // menu, class and title follow as empty words
+    HWND dialog = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), t, nullptr,
+                                             erasesItself ? SelfErasingDialog : PlainDialog, 0);
+    EXPECT_NE(dialog, nullptr);
+    return dialog;
+}
 }
 
 // What the view drew is kept and later erases the window and, through
@@ -63,21 +97,30 @@ TEST_F(SkinLibraryTest, KeptBackgroundErasesTheWindowAndItsControls)
     EXPECT_EQ(WindowPixel(view, 100, 90), RGB(255, 255, 255));
 }
 
+// A dialog that leaves its erasing to the default gets the skin's tile;
+// one that erases by itself keeps its own look.
 TEST_F(SkinLibraryTest, DialogBackgroundIsPaintedFromTheSkin)
 {
     ASSERT_TRUE(m_api.load(SkinIni().c_str(), 1));
-    HWND dialog = MakeWindow(WS_POPUP, 0, 60, 60, 150, 100, RGB(255, 0, 0));
+    HWND dialog = MakeDialog(false);
+    HWND own = MakeDialog(true);
     ASSERT_TRUE(m_api.dialogErase(dialog, TRUE));
+    ASSERT_TRUE(m_api.dialogErase(own, TRUE));
     Repaint(dialog);
+    Repaint(own);
     Pump();
     HBITMAP tile = m_api.bitmap("DialogBK");
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(WindowPixel(dialog, 70, 10), BitmapPixel(tile, 6, 10));
+    EXPECT_EQ(WindowPixel(dialog, 20, 30), BitmapPixel(tile, 20, 30));
+    EXPECT_EQ(WindowPixel(own, 70, 10), RGB(255, 255, 255));
     DeleteObject(tile);
     ASSERT_TRUE(m_api.dialogErase(dialog, FALSE));
     Repaint(dialog);
     Pump();
-    EXPECT_EQ(WindowPixel(dialog, 70, 10), RGB(255, 0, 0));
+    EXPECT_EQ(WindowPixel(dialog, 70, 10), GetSysColor(COLOR_BTNFACE));
+    DestroyWindow(dialog);
+    DestroyWindow(own);
 }
 
 // The main window's caption is drawn from the skin's caption tile.
