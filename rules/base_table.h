@@ -199,6 +199,12 @@ public:
     virtual int GetGameStartInfoSize();
     virtual int FillGameStartInfo(uint8_t* out, int size, int viewer, int hideHands);
 
+    // Settlement: the result record of a round.
+    virtual int GetGameResultSize();
+    virtual int FillGameResult(uint8_t* result, int size, int viewer);
+    virtual int ComputeExtraResultFlagsA(const uint8_t* result, int size);
+    virtual int ComputeExtraResultFlagsB(const uint8_t* result, int size);
+
     virtual int IsIdle();
     virtual int CountTeams();
     virtual int CountChairsInTeam(int team);
@@ -228,16 +234,46 @@ public:
     virtual int SetExtraStatus();
     virtual int ClearExtraStatus();
 
-    // Settlement's base values, used by the start.
+    // Settlement: stakes, limits, fees, levels, applying a result.
+    virtual int FillResultExtra(uint8_t* result, int size, int viewer, int32_t* extra);
+    virtual int IsWinner(const uint8_t* result, int size, int chair);
+    virtual int FinishTrick();
+    virtual int ReservedCheckA();
+    virtual int IncrementChairCounter(int chair);
+    virtual int SetBankerLost(int mark);
+    virtual int SetRoundDrawn();
     virtual int ComputeBaseScore(int value);
     virtual int ComputeBaseDeposit(int value);
     virtual int GetLevel(int value, int scale);
+    virtual int ComputeLevels(const int32_t* scores, const int32_t* deltas, int32_t* levels);
+    virtual int GetBaseByMinScore(const int32_t* scores);
+    virtual int GetBaseByMinDeposit(const int32_t* deposits);
+    virtual int FillLevelNames(uint8_t* result, int size, const LevelNameMap& levelNames);
+    virtual int FillBaseDeposit(uint8_t* result, int size);
+    virtual int64_t SumChairs(const int32_t* values);
+    virtual int64_t ClampLosses(const int32_t* balances, int32_t* deltas);
+    virtual int64_t DeductFees(int32_t* deltas, int32_t* fees);
+    virtual int64_t DeductServiceFees(const int32_t* balances, int32_t* after, int32_t* fees);
+    virtual int GetFeeCapRate();
+    virtual int ValidateDepositBalance(int32_t* deltas, int32_t* fees, int64_t totalFees);
+    virtual int ApplyResults(const uint8_t* result, int size);
+    virtual int DiscardResults(uint8_t* result, int size);
+    virtual int FillPlayerResults(const uint8_t* result, int size, uint8_t* entries, int entriesSize);
+    virtual void GetOnlineTime(int* seconds, int* minutes);
+    virtual int AdjustScores(uint8_t* result, int size, int32_t* scoreDeltas, int32_t* depositDeltas);
+    virtual int ReduceLosses(uint8_t* result, int size, int32_t* scoreDeltas);
+    virtual int AddDeltas(const int32_t* scoreStakes, const int32_t* depositStakes,
+                          int32_t* scoreDeltas, int32_t* depositDeltas);
+    virtual int CopyBalances(uint8_t* result, int size);
 
     virtual int IsPlaying();
     virtual int IsChairRecentlyOffline(int chair, int seconds);
     virtual int CheckTurnTimeout(int chair, int seconds);
     virtual int GetPairScore(int a, int b, int x);
     virtual int Negate(int x);
+
+    virtual int ComputeLoss(int chair, int units, int32_t* fee);
+    virtual int SplitAmongTeam(int chair, int from, int amount);
 
     virtual int FillSeatList(uint8_t* out, int size, const LevelNameMap& levelNames);
     virtual int IsOptionBit24OrChairBit20();
@@ -252,9 +288,21 @@ public:
     virtual int IsNewTable();
     virtual int ReservedCheckB();
 
+    virtual int SettleRound(uint8_t* result, int size, int viewer, int discard, const LevelNameMap& levelNames);
+    virtual int FillRoundHeader(const uint8_t* result, int size, int value, uint8_t* header, int headerSize,
+                                uint8_t* entries, int entriesSize);
+    virtual int AddOnlineMinutes(const uint8_t* entries, int entriesSize);
+    virtual int ApplyStoredResult(const uint8_t* report, int reportSize, const LevelNameMap& levelNames);
+
     virtual int GetUserAttribute(int userId);
     virtual int IsWithinSecondsOfStart(int seconds);
     virtual int CountSeatedPlayers();
+
+    virtual int IsLossReductionEnabled();
+    virtual int ApplyLossReduction(uint8_t* result, int size, int32_t* scoreDeltas);
+    virtual int ReduceLoss(int loss);
+    virtual void GetLossReductionTable(int* chance, int* weights, int* reductions, int n);
+    virtual int GetLossReductions(int32_t* userIds, int32_t* amounts);
 
     virtual int GetStartInfoExtra();
     virtual int GetChairStatsSize();
@@ -277,6 +325,10 @@ public:
     void SetOfflineTick(int chair, uint32_t tick);
     void SetResultUnits(int chair, int units);
     void SetPointsWon(int chair, int points);
+    // A result kept by the server for a later settlement.
+    void SetStoredResult(const uint8_t* result, int size);
+    const std::vector<uint8_t>& GetStoredResult() const { return m_storedResult; }
+    int GetLossReduction(int chair) const { return ValidIndex(chair) ? m_lossReductions[chair] : 0; }
 
     // Platform seams, injected per table; both must outlive the table.
     void SetTickSource(CTickSource* ticks);

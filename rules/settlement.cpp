@@ -85,7 +85,7 @@ int64_t ClampLosses(const int32_t* balances, int32_t* deltas, int n, bool ownBal
     return SumChairValues(deltas, n);
 }
 
-int64_t FeeOnWin(int64_t win, int feeBase)
+int64_t FeeOnWin(int64_t win, int feeBase, int capRate)
 {
     if (win <= 100 || feeBase <= 0)
         return 0;
@@ -95,7 +95,7 @@ int64_t FeeOnWin(int64_t win, int feeBase)
         fee *= 5;
     else if (win > 10000)
         fee *= (win + 19999) / 20000;
-    return std::min(fee, FEE_CAP_RATE * hundreds);
+    return std::min(fee, std::max(capRate, 0) * hundreds);
 }
 
 int64_t DeductFees(const FeeTerms& terms, const int32_t* deposits, const bool* seated,
@@ -109,7 +109,7 @@ int64_t DeductFees(const FeeTerms& terms, const int32_t* deposits, const bool* s
         {
             if (deltas[i] <= 0)
                 continue;
-            const int64_t fee = FeeOnWin(deltas[i], terms.feeBase);
+            const int64_t fee = FeeOnWin(deltas[i], terms.feeBase, terms.capRate);
             deltas[i] -= static_cast<int32_t>(fee);
             fees[i] = SaturateToInt32(fees[i] + fee);
             total += fee;

@@ -41,13 +41,14 @@ void ComputeStakes(const int32_t* units, int base, int32_t* stakes, int n);
 // rise. Answers the sum of the deltas.
 int64_t ClampLosses(const int32_t* balances, int32_t* deltas, int n, bool ownBalance);
 
-// The fee on one win in mode 6.
-int64_t FeeOnWin(int64_t win, int feeBase);
+// The fee on one win in mode 6, at most capRate percent of it.
+int64_t FeeOnWin(int64_t win, int feeBase, int capRate);
 
 struct FeeTerms
 {
     int mode = 0;
     int feeBase = 0;        // mode 6
+    int capRate = FEE_CAP_RATE;   // mode 6: percent of a win
     int feeValue = 0;       // modes 1 and 7
     int serviceRate = 0;    // per ten thousand, modes 8 and 9
     int serviceThreshold = 0;

@@ -116,6 +116,20 @@ int CThrowCardTable::OnChairDone(int chair)
     return m_resultFlags;
 }
 
+int CThrowCardTable::GetGameResultSize()
+{
+    return RESULT_THROW_SIZE;
+}
+
+int CThrowCardTable::FillGameResult(uint8_t* result, int size, int viewer)
+{
+    if (!CCardTable::FillGameResult(result, size, viewer))
+        return 0;
+    CRecordWriter(result, static_cast<size_t>(size)).Put32(RESULT_FIRST_FINISHER, GetFinisher(0));
+    return 1;
+}
+
+// Credits the points in play to the last thrower.
 int CThrowCardTable::FinishTrick()
 {
     CollectPointsInPlay();

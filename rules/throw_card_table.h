@@ -26,6 +26,10 @@ constexpr int THROW_COUNT = 100;
 constexpr int THROW_CARDS = 104;
 constexpr int THROW_RECORD_FULL_SIZE = THROW_CARDS + 4 * CARD_LIST_SIZE;
 
+// The throw layer's part of the result record: the first chair out.
+constexpr int RESULT_THROW_SIZE = 604;
+constexpr int RESULT_FIRST_FINISHER = 580;
+
 class CThrowCardTable : public CCardTable
 {
 public:
@@ -45,6 +49,9 @@ public:
     int ClearThrow() override;
     int OnChairDone(int chair) override;
     int ValidateThrow(const uint8_t* request, int size, const int* cards, int type, int* out) override;
+    int GetGameResultSize() override;
+    int FillGameResult(uint8_t* result, int size, int viewer) override;
+    int FinishTrick() override;
 
     virtual int NextThrower(int* trickOver);
     virtual int ClearFollowingStatus();
@@ -114,9 +121,6 @@ public:
     virtual int TryThreeWildcards(int width, int* values, const int* missing, int length, int* rank);
     virtual int TryFourWildcards(int width, int* values, const int* missing, int length, int* rank);
     virtual int IsRunOfWidth(int width, const int* values, int* rank);
-
-    // Credits the points in play to the last thrower.
-    virtual int FinishTrick();
 
     int GetLastThrower() const { return m_lastThrower; }
     int GetLastThrowValue() const { return m_lastThrowValue; }

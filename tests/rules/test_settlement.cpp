@@ -65,7 +65,9 @@ TEST(Settlement, ClampPropertiesOnRandomTables)
         {
             const int64_t limit = own ? balances[i] : poorest;
             if (entry[i] < 0)
+            {
                 ASSERT_GE(deltas[i], -limit);
+            }
             ASSERT_GE(deltas[i], std::min(entry[i], 0));   // nobody pays more than before
             ASSERT_LE(deltas[i], std::max(entry[i], 0));   // nobody wins more than before
         }
@@ -94,7 +96,7 @@ TEST(Settlement, FeesOnWins)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.win);
-        EXPECT_EQ(FeeOnWin(c.win, c.feeBase), c.fee);
+        EXPECT_EQ(FeeOnWin(c.win, c.feeBase, FEE_CAP_RATE), c.fee);
     }
 }
 
