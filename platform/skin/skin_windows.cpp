@@ -255,6 +255,21 @@ bool Erase(HWND window, const SkinnedWindow& state, HDC dc)
     return false;
 }
 
+// Static texts of a skinned dialog show the skin's tile behind them, unless
+// the dialog chose its own brush for them.
+LRESULT StaticOverSkin(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = DefSubclassProc(dialog, message, wParam, lParam);
+    if (result != (LRESULT)GetSysColorBrush(COLOR_BTNFACE))
+        return result;
+    HDC dc = (HDC)wParam;
+    POINT origin = {0, 0};
+    MapWindowPoints((HWND)lParam, dialog, &origin, 1);
+    SetBkMode(dc, TRANSPARENT);
+    SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr); // the tile lines up with the dialog's
+    return (LRESULT)CSkinLibrary::Instance().DialogBrush();
+}
+
 LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     auto it = g_windows.find(window);
@@ -294,6 +309,10 @@ LRESULT CALLBACK SkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         // erases by itself keeps its own look
         if (it->second.dialogErase && CSkinLibrary::Instance().IsLoaded())
             return (LRESULT)CSkinLibrary::Instance().DialogBrush();
+        break;
+    case WM_CTLCOLORSTATIC:
+        if (it->second.dialogErase && CSkinLibrary::Instance().IsLoaded())
+            return StaticOverSkin(window, message, wParam, lParam);
         break;
     case WM_NCDESTROY:
         Detach(window);

@@ -114,6 +114,13 @@ TEST_F(SkinLibraryTest, DialogBackgroundIsPaintedFromTheSkin)
     EXPECT_EQ(WindowPixel(dialog, 70, 10), BitmapPixel(tile, 6, 10));
     EXPECT_EQ(WindowPixel(dialog, 20, 30), BitmapPixel(tile, 20, 30));
     EXPECT_EQ(WindowPixel(own, 70, 10), RGB(255, 255, 255));
+    // a static text shows the tile around its letters, lined up with the dialog's
+    HWND label = CreateWindowExA(0, "STATIC", "i", WS_CHILD | WS_VISIBLE, 33, 41, 60, 20, dialog, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(label, nullptr);
+    Repaint(dialog);
+    Pump();
+    EXPECT_EQ(WindowPixel(label, 40, 12), BitmapPixel(tile, (33 + 40) % 64, (41 + 12) % 64));
     DeleteObject(tile);
     ASSERT_TRUE(m_api.dialogErase(dialog, FALSE));
     Repaint(dialog);
