@@ -149,3 +149,16 @@ TEST(ArtInventory, DefaultSkinIniHasEveryKey)
         }
     }
 }
+
+// The program reads the skin's texts with the ANSI profile functions: GBK.
+TEST(ArtInventory, SkinTextsAreInTheProgramsCodePage)
+{
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadFileBytes(ArtPath("skins/skin1/skin.ini"), bytes));
+    const std::string skin(bytes.begin(), bytes.end());
+    EXPECT_NE(skin.find("Name=绿呢牌桌"), std::string::npos);
+    EXPECT_NE(skin.find("1048=PlayButton,出牌"), std::string::npos);
+    ASSERT_TRUE(ReadFileBytes(ArtPath("hall/Share/Image/face/face.ini"), bytes));
+    const std::string faces(bytes.begin(), bytes.end());
+    EXPECT_NE(faces.find("1=微笑"), std::string::npos);
+}
