@@ -1,5 +1,7 @@
 #include "support/win/socket_address.h"
 
+#include "support/win/os_version_flags.h"
+
 #include <ws2tcpip.h>
 
 #include <cstring>
@@ -38,6 +40,13 @@ int GetSocketConnectTime(SOCKET s)
 {
     if (s == INVALID_SOCKET || s == 0)
         return -1;
+    // The 95/98/Me family has no connect-time query: take the socket as connected.
+    static const bool canAsk = [] {
+        unsigned version = 0;
+        return GetOsVersionFlags(&version) && version >= OSVER_NT4;
+    }();
+    if (!canAsk)
+        return 1;
     DWORD seconds = 0;
     int size = sizeof(seconds);
     if (getsockopt(s, SOL_SOCKET, SO_CONNECT_TIME, reinterpret_cast<char*>(&seconds), &size) != 0)

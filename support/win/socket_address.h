@@ -9,6 +9,7 @@
 int ResolveAddress(const char* host, int port, sockaddr_in* out);
 
 // Seconds the socket has been connected; -1 for no socket, not connected or a
-// failed query.
+// failed query; 1 where the system cannot tell (the 95/98/Me family, or an
+// unreadable version).
 int GetSocketConnectTime(SOCKET s);
 int IsSocketConnected(SOCKET s);
