@@ -98,7 +98,8 @@ int CCardTable::GetCardStatus(int card)
 }
 
 // A change of status or owner moves the card's face count with it, so the
-// two views of a hand never disagree.
+// two views of a hand never disagree; a card is never held outside the
+// table's chairs (such a change is refused and the old value answered).
 int CCardTable::SetCardStatus(int card, int status)
 {
     const int index = FirstIndexOf(card);
@@ -106,6 +107,8 @@ int CCardTable::SetCardStatus(int card, int status)
         return 0;
     CardRecord& record = m_deck[static_cast<size_t>(index)];
     const int old = record.status;
+    if (status == CARD_HELD && old != CARD_HELD && !ValidIndex(record.owner))
+        return old;
     if (old == CARD_HELD && status != CARD_HELD)
         DecFaceCount(record.owner, index);
     if (old != CARD_HELD && status == CARD_HELD)
@@ -121,6 +124,8 @@ int CCardTable::SetCardOwner(int card, int chair)
         return 0;
     CardRecord& record = m_deck[static_cast<size_t>(index)];
     const int old = record.owner;
+    if (record.status == CARD_HELD && !ValidIndex(chair))
+        return old;
     if (record.status == CARD_HELD && old != chair)
     {
         DecFaceCount(old, index);

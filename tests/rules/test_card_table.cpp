@@ -67,6 +67,48 @@ TEST(CardTable, SeededDealsHandOutEveryCardOnce)
     }
 }
 
+// Random moves, removals and status changes, with ids and chairs also out
+// of range: the two views of every hand agree after each step.
+TEST(CardTable, HandsStayInStepThroughRandomMoves)
+{
+    for (uint64_t seed = 1; seed <= 30; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        Harness h(seed);
+        CDealTable& t = h.table;
+        StartDealt(h);
+        CRandomSource pick(seed * 1000);
+        for (int step = 0; step < 300; ++step)
+        {
+            const int card = pick.RandomInt(TOTAL_CARDS + 4) - 2;
+            const int chair = pick.RandomInt(MAX_CHAIRS + 2) - 1;
+            switch (pick.RandomInt(4))
+            {
+            case 0:
+                t.MoveCard(card, chair);
+                break;
+            case 1:
+            {
+                int list[CARD_LIST_SIZE];
+                ClearCardList(list, CARD_LIST_SIZE);
+                list[pick.RandomInt(CARD_LIST_SIZE)] = card;
+                t.RemoveCards(chair, list);
+                break;
+            }
+            case 2:
+                t.SetCardOwner(card, chair);
+                break;
+            default:
+                t.SetCardStatus(card, pick.RandomInt(2) ? CARD_HELD : CARD_PLAYED);
+                break;
+            }
+            ExpectHandsMatchRecords(t);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
 TEST(CardTable, SameSeedSameDeal)
 {
     Harness a(42), b(42), c(43);
