@@ -249,8 +249,8 @@ TEST_F(ChannelTest, CloseEndsAWaitAtOnce)
 TEST_F(ChannelTest, OneAwaitedRequestAtATime)
 {
     ASSERT_EQ(1, Connect());
-    std::thread waiter([&] { Request(102, "", 3000); });
-    Sleep(300);
+    std::thread waiter([&] { Request(103, "", 6000); });
+    Sleep(1000);
     const Outcome second = Request(100, "x", 3000);
     EXPECT_EQ(0, second.result);
     EXPECT_EQ(0, second.timedOut);
