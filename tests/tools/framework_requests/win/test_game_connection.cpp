@@ -421,3 +421,24 @@ TEST_F(GameConnectionTest, ASecondConnectReplacesTheFirst)
     std::int32_t minor = 0;
     EXPECT_TRUE(m_a.CheckVersion(text, &major, &minor));
 }
+
+TEST_F(GameConnectionTest, ServerClosingMidRequestEndsInATimeout)
+{
+    Start(m_a, Context(1901, 19, 0));
+    m_a.SetRequestTimeoutCap(500);
+    CString text;
+    int sent = 1;
+    EXPECT_EQ(SendAwaited(m_a, 209005, text, &sent), REQ_RESULT_TIMEOUT);
+    EXPECT_EQ(sent, 0);
+    EXPECT_STREQ(text, "请求处理超时。");
+    EXPECT_EQ(m_notify.WaitFor(NET_EVENT_CLOSED, 1, 5000).size(), 1u);
+}
+
+TEST_F(GameConnectionTest, EnterRefusedByTheServer)
+{
+    // The server of this case refuses every enter with "no watch seat".
+    Start(m_a, Context(1951, 19, 1));
+    CString text;
+    EXPECT_FALSE(Enter(m_a, true, text));
+    EXPECT_STREQ(text, "没有空余的旁观位置。");
+}
