@@ -19,15 +19,34 @@ int FoldFaceCounts(const ThrowRules& rules, const int* faces, int* values)
     return cards;
 }
 
+namespace {
+
+// The face of every card id, built at compile time.
+struct FaceTable
+{
+    constexpr FaceTable() : faceOf()
+    {
+        for (int card = 0; card < TOTAL_CARDS; ++card)
+            faceOf[card] = card < FIRST_JOKER ? (card / 39) * VALUES_PER_SUIT + card % 13 + 1
+                                              : JOKER_SUIT * VALUES_PER_SUIT + (card & 1) + 1;
+    }
+    int faceOf[TOTAL_CARDS];
+};
+
+constexpr FaceTable FACES;
+
+}
+
 int CountCardFaces(const int* list, int n, int* faces)
 {
     int cards = 0;
     for (int i = 0; i < n; ++i)
     {
-        const int face = CardFaceOf(list[i]);
-        if (face < 0)
+        // Negative entries wrap to large unsigned values and are skipped too.
+        const unsigned card = static_cast<unsigned>(list[i]);
+        if (card >= static_cast<unsigned>(TOTAL_CARDS))
             continue;
-        ++faces[face];
+        ++faces[FACES.faceOf[card]];
         ++cards;
     }
     return cards;

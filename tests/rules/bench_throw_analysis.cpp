@@ -3,6 +3,7 @@
 #include "rules/throw_analysis.h"
 
 #include "tests/rules/card_lists.h"
+#include "tests/rules/throw_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,41 @@ void BM_WorstWildcardSearch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WorstWildcardSearch);
+
+// The same through the throw layer's virtual operations, as a short-lived
+// rules object of the client runs them.
+void TableAnalyseAndCompare(benchmark::State& state, const CardList& a, const CardList& b)
+{
+    CThrowTestTable table;
+    const std::vector<int> listA = a.List();
+    const std::vector<int> listB = b.List();
+    for (auto _ : state)
+    {
+        CardUnit ua, ub;
+        table.AnalyseCards(CARD_LIST_SIZE, listA.data(), &ua);
+        table.AnalyseCards(CARD_LIST_SIZE, listB.data(), &ub);
+        benchmark::DoNotOptimize(table.CompareUnits(CARD_LIST_SIZE, listA.data(), ua, listB.data(), ub));
+    }
+}
+
+void BM_TableSingles(benchmark::State& state)
+{
+    TableAnalyseAndCompare(state, CardList{{9, 1}}, CardList{{7, 1}});
+}
+BENCHMARK(BM_TableSingles);
+
+void BM_TablePairs(benchmark::State& state)
+{
+    TableAnalyseAndCompare(state, CardList{{9, 2}}, CardList{{7, 2}});
+}
+BENCHMARK(BM_TablePairs);
+
+void BM_TableBombs(benchmark::State& state)
+{
+    const int cards = static_cast<int>(state.range(0));
+    TableAnalyseAndCompare(state, CardList{{9, cards}}, CardList{{7, cards}});
+}
+BENCHMARK(BM_TableBombs)->DenseRange(4, 12, 4);
 
 }
 

@@ -1,4 +1,5 @@
 #include "rules/throw_analysis.h"
+#include "rules/throw_values.h"
 
 #include "tests/rules/card_lists.h"
 
@@ -148,6 +149,27 @@ TEST(ThrowAnalysis, SetWildcardsRefusesBadCounts)
     EXPECT_FALSE(rules.SetWildcards(&face, MAX_WILDCARDS + 1));
     EXPECT_EQ(rules.wildcardCount, 1);
     EXPECT_TRUE(rules.IsWildcard(SMALL_JOKER_FACE));
+}
+
+}
+
+namespace {
+
+TEST(ThrowAnalysis, FaceCountsOfEveryCard)
+{
+    for (int card = -2; card <= TOTAL_CARDS; ++card)
+    {
+        int faces[CARD_LIST_SIZE] = {};
+        const int counted = CountCardFaces(&card, 1, faces);
+        SCOPED_TRACE(card);
+        if (CardFaceOf(card) < 0)
+        {
+            EXPECT_EQ(counted, 0);
+            continue;
+        }
+        EXPECT_EQ(counted, 1);
+        EXPECT_EQ(faces[CardFaceOf(card)], 1);
+    }
 }
 
 }

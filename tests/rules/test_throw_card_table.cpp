@@ -134,6 +134,12 @@ TEST_F(ThrowTable, FinishingOrderAndPoints)
     EXPECT_EQ(At(snap, SNAP_FINISH_COUNT), 2);
     EXPECT_EQ(At(snap, SNAP_THROW_COUNTER), 1);
 
+    std::vector<uint8_t> result(t.GetGameResultSize(), 0);
+    ASSERT_EQ(result.size(), static_cast<size_t>(RESULT_THROW_SIZE));
+    ASSERT_EQ(t.FillGameResult(result.data(), static_cast<int>(result.size()), 0), 1);
+    EXPECT_EQ(At(result, RESULT_FIRST_FINISHER), 1);
+    EXPECT_EQ(t.FillGameResult(result.data(), 100, 0), 0);
+
     t.Reset(0);
     EXPECT_EQ(t.GetFinishCount(), 0);
     EXPECT_EQ(t.GetLastThrower(), NO_CHAIR);
