@@ -354,6 +354,39 @@ TEST_F(ChannelTest, UnreachablePortFailsWithinTheTimeout)
     EXPECT_EQ(INVALID_SOCKET, m_channel.GetSocket());
 }
 
+TEST_F(ChannelTest, ConnectThatHangsEndsAtItsTimeout)
+{
+    // A listener that never accepts, its queue filled: further connects hang.
+    SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    listen(listener, 1);
+    int size = sizeof(address);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    std::vector<SOCKET> queued;
+    for (int i = 0; i < 8; ++i)
+    {
+        SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        u_long nonBlocking = 1;
+        ioctlsocket(s, FIONBIO, &nonBlocking);
+        connect(s, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        queued.push_back(s);
+    }
+    Sleep(200);
+    const auto start = Clock::now();
+    const int result = m_channel.Connect("127.0.0.1", ntohs(address.sin_port), 1, nullptr,
+                                         m_notify.Id(), 0, GREETING_TEXT, GREETING_LENGTH, 0, 0);
+    const auto waited = Clock::now() - start;
+    for (SOCKET s : queued)
+        closesocket(s);
+    closesocket(listener);
+    EXPECT_EQ(0, result);
+    EXPECT_GE(waited, std::chrono::milliseconds(900));
+    EXPECT_LT(waited, std::chrono::milliseconds(3000));
+}
+
 TEST_F(ChannelTest, GreetingModeWaitsForTheServersGreeting)
 {
     ASSERT_EQ(1, Connect(1));
