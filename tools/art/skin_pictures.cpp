@@ -31,10 +31,14 @@ CRgbaImage CardsIcon(int w, int h, int count)
 
 CRgbaImage CountIcon(int w, int h)
 {
+    // bars growing downwards: the hand ordered by how many of a value it holds
     CRgbaImage img(w, h);
     for (int i = 0; i < 3; i++)
-        FillRoundRect(img, w * 0.15, h * (0.14 + i * 0.26), w * (0.25 + i * 0.2), h * 0.18, 2,
-                      i == 2 ? kGold : Rgb(230, 230, 220));
+    {
+        const double x = w * 0.12, y = h * (0.12 + i * 0.27), bw = w * (0.32 + i * 0.27), bh = h * 0.2;
+        FillRoundRect(img, x, y, bw, bh, 2, Rgb(60, 36, 10));
+        FillRoundRect(img, x + 1, y + 1, bw - 2, bh - 2, 1.5, i == 2 ? kGold : kCream);
+    }
     return img;
 }
 
