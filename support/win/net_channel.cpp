@@ -228,7 +228,6 @@ void CNetChannel::FreePeers()
         std::lock_guard<std::mutex> hold(m_peerLock);
         gone.swap(m_peers);
     }
-    m_requestsInFlight = 0;
 }
 
 int CNetChannel::AddPeer(const char* host, int port)
