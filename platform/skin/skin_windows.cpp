@@ -1,11 +1,12 @@
 #include "platform/skin/skin_windows.h"
 
 #include "platform/skin/skin_button.h"
+#include "platform/skin/skin_caption.h"
+#include "platform/skin/skin_draw.h"
 #include "platform/skin/skin_library.h"
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -50,95 +51,6 @@ void Detach(HWND window)
         DeleteObject(it->second.background);
     g_windows.erase(it);
     RemoveWindowSubclass(window, SkinProc, kSubclassId);
-}
-
-void DrawBitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh)
-{
-    HDC mem = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    if (w == sw && h == sh)
-        BitBlt(dc, x, y, w, h, mem, sx, sy, SRCCOPY);
-    else
-    {
-        int oldMode = SetStretchBltMode(dc, COLORONCOLOR); // whole rows, not ANDed ones
-        StretchBlt(dc, x, y, w, h, mem, sx, sy, sw, sh, SRCCOPY);
-        SetStretchBltMode(dc, oldMode);
-    }
-    SelectObject(mem, old);
-    DeleteDC(mem);
-}
-
-SIZE SizeOf(HBITMAP bmp)
-{
-    BITMAP info = {};
-    if (!bmp || !GetObjectA(bmp, sizeof info, &info))
-        return {0, 0};
-    return {info.bmWidth, info.bmHeight < 0 ? -info.bmHeight : info.bmHeight};
-}
-
-// Tiles a picture across a rectangle, stretched to the rectangle's height.
-void TileAcross(HDC dc, HBITMAP bmp, const RECT& r)
-{
-    SIZE s = SizeOf(bmp);
-    if (s.cx <= 0)
-        return;
-    for (int x = r.left; x < r.right; x += s.cx)
-    {
-        int w = (int)std::min<LONG>(s.cx, r.right - x);
-        DrawBitmap(dc, bmp, x, r.top, w, r.bottom - r.top, 0, 0, w, s.cy);
-    }
-}
-
-// The caption bar in the skin's pictures, into a DC of the whole window;
-// the system's buttons stay.
-void PaintCaption(HWND window, HDC dc)
-{
-    const CSkinLibrary& skin = CSkinLibrary::Instance();
-    if (!skin.Caption() || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_CAPTION))
-        return;
-    TITLEBARINFO bar = {};
-    bar.cbSize = sizeof bar;
-    RECT win = {};
-    if (!GetTitleBarInfo(window, &bar) || !GetWindowRect(window, &win))
-        return;
-    RECT r = bar.rcTitleBar;
-    OffsetRect(&r, -win.left, -win.top);
-    r.right -= 3 * GetSystemMetrics(SM_CXSIZE); // minimise, maximise and close
-    if (r.right <= r.left || r.bottom <= r.top)
-        return;
-    RECT middle = r;
-    SIZE left = SizeOf(skin.CaptionLeft()), right = SizeOf(skin.CaptionRight());
-    if (left.cx > 0)
-    {
-        DrawBitmap(dc, skin.CaptionLeft(), r.left, r.top, left.cx, r.bottom - r.top, 0, 0, left.cx, left.cy);
-        middle.left += left.cx;
-    }
-    if (right.cx > 0)
-    {
-        DrawBitmap(dc, skin.CaptionRight(), r.right - right.cx, r.top, right.cx, r.bottom - r.top, 0, 0, right.cx,
-                   right.cy);
-        middle.right -= right.cx;
-    }
-    TileAcross(dc, skin.Caption(), middle);
-
-    char title[256] = {};
-    GetWindowTextA(window, title, sizeof title);
-    NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = sizeof metrics;
-    HFONT font = SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)
-                     ? CreateFontIndirectA(&metrics.lfCaptionFont)
-                     : nullptr;
-    HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, skin.GetColor("CaptionText", RGB(250, 244, 226)));
-    RECT text = middle;
-    text.left += 6;
-    DrawTextA(dc, title, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    if (font)
-    {
-        SelectObject(dc, oldFont);
-        DeleteObject(font);
-    }
 }
 
 // A control shows the part of its parent's kept picture that lies under it.
