@@ -6,6 +6,7 @@
 
 #include "rules/card_table.h"
 #include "rules/throw_rules.h"
+#include "rules/wild_matchers.h"
 
 // The throw layer's part of TableSnapshot.
 constexpr int SNAPSHOT_THROW_SIZE = 6080;
@@ -131,6 +132,10 @@ public:
 
 protected:
     void ResetThrowFields();
+    // Splits a selection into its wildcards and natural cards through this
+    // table's wildcard operations; with requireList, a table without a
+    // wildcard list finds none.
+    bool SplitSelection(const int* faces, WildSplit* split, bool requireList = true);
     // Folds the faces and, when the recogniser answers a type, fills the unit.
     template <class Recogniser>
     int MatchFolded(const int* faces, CardUnit* unit, Recogniser recognise)

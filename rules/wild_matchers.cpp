@@ -10,29 +10,6 @@
 
 namespace {
 
-// A selection split into its wildcards and its natural cards' value counts.
-struct Split
-{
-    int cards = 0;
-    int wildcards = 0;
-    int values[CARD_LIST_SIZE] = {};
-};
-
-bool SplitSelection(const ThrowRules& rules, const int* faces, Split* split)
-{
-    if (rules.wildcardCount == 0)
-        return false;
-    int copy[CARD_LIST_SIZE];
-    std::copy(faces, faces + CARD_LIST_SIZE, copy);
-    split->cards = SumInts(copy, CARD_LIST_SIZE);
-    split->wildcards = CountWildcards(rules, copy);
-    if (split->wildcards < 1)
-        return false;
-    RemoveWildcards(rules, copy);
-    FoldFaceCounts(rules, copy, split->values);
-    return true;
-}
-
 int Accept(CardUnit* unit, int type, int rank)
 {
     unit->type = type;
@@ -58,57 +35,53 @@ int CountValues(const ThrowRules& rules, const int* values)
     return distinct;
 }
 
-// The size rules of the three run matchers.
-bool RunSizeFits(int cards, int width, int minValues)
+int RunType(int width)
 {
-    return cards >= width * minValues && cards % width == 0;
-}
-
-int MatchWildRun(const ThrowRules& rules, const int* faces, CardUnit* unit, int minValues,
-                 int width, int type)
-{
-    Split s;
-    if (!RunSizeFits(SumInts(faces, CARD_LIST_SIZE), width, minValues))
-        return 0;
-    if (!SplitSelection(rules, faces, &s) || MaxCount(rules, s.values) > width)
-        return 0;
-    int missing[MAX_MISSING];
-    const int length = ListMissingValues(rules, s.values, width, missing);
-    if (length < s.wildcards)
-        return 0;
-    // Low runs rank below 0, so the best rank starts below every rank.
-    int rank = INT_MIN;
-    if (!TryWildcards(rules, s.wildcards, width, s.values, missing, length, &rank))
-        return 0;
-    return Accept(unit, type, rank);
+    switch (width)
+    {
+    case 1: return UNIT_STRAIGHT;
+    case 2: return UNIT_PAIR_STRAIGHT;
+    case 3: return UNIT_TRIPLE_STRAIGHT;
+    default: return 0;
+    }
 }
 
 }
 
-int MatchWildPair(const ThrowRules& rules, const int* faces, CardUnit* unit)
+bool SplitWildcards(const ThrowRules& rules, const int* faces, WildSplit* split)
 {
-    Split s;
-    if (!SplitSelection(rules, faces, &s) || s.cards != 2)
-        return 0;
-    if (!IsSingle(rules, s.values))
+    if (rules.wildcardCount == 0)
+        return false;
+    int copy[CARD_LIST_SIZE];
+    std::copy(faces, faces + CARD_LIST_SIZE, copy);
+    *split = WildSplit();
+    split->cards = SumInts(copy, CARD_LIST_SIZE);
+    split->wildcards = RemoveWildcards(rules, copy);
+    if (split->wildcards < 1)
+        return false;
+    FoldFaceCounts(rules, copy, split->values);
+    return true;
+}
+
+int MatchWildPairSplit(const ThrowRules& rules, const WildSplit& s, CardUnit* unit)
+{
+    if (s.wildcards < 1 || s.cards != 2 || !IsSingle(rules, s.values))
         return 0;
     return Accept(unit, UNIT_PAIR, GetLowestValue(rules, s.values));
 }
 
-int MatchWildTriple(const ThrowRules& rules, const int* faces, CardUnit* unit)
+int MatchWildTripleSplit(const ThrowRules& rules, const WildSplit& s, CardUnit* unit)
 {
-    Split s;
-    if (!SplitSelection(rules, faces, &s) || s.cards != 3)
+    if (s.wildcards < 1 || s.cards != 3)
         return 0;
     if (!IsPair(rules, s.values) && !IsSingle(rules, s.values))
         return 0;
     return Accept(unit, UNIT_TRIPLE, GetLowestValue(rules, s.values));
 }
 
-int MatchWildBomb(const ThrowRules& rules, const int* faces, CardUnit* unit, int minCards)
+int MatchWildBombSplit(const ThrowRules& rules, const WildSplit& s, CardUnit* unit, int minCards)
 {
-    Split s;
-    if (!SplitSelection(rules, faces, &s) || s.cards < minCards)
+    if (s.wildcards < 1 || s.cards < minCards)
         return 0;
     int value = 0;
     if (!IsBomb(rules, s.values, &value, minCards) && !IsTriple(rules, s.values)
@@ -117,10 +90,9 @@ int MatchWildBomb(const ThrowRules& rules, const int* faces, CardUnit* unit, int
     return Accept(unit, UNIT_BOMB, GetLowestValue(rules, s.values));
 }
 
-int MatchWildThreeWithTwo(const ThrowRules& rules, const int* faces, CardUnit* unit)
+int MatchWildThreeWithTwoSplit(const ThrowRules& rules, const WildSplit& s, CardUnit* unit)
 {
-    Split s;
-    if (!SplitSelection(rules, faces, &s) || s.cards != 5)
+    if (s.wildcards < 1 || s.cards != 5)
         return 0;
     if (MaxCount(rules, s.values) >= 4 || CountValues(rules, s.values) > 2)
         return 0;
@@ -142,17 +114,64 @@ int MatchWildThreeWithTwo(const ThrowRules& rules, const int* faces, CardUnit* u
     return 0;
 }
 
+int MatchWildRunSplit(const ThrowRules& rules, const WildSplit& s, CardUnit* unit, int minValues, int width)
+{
+    const int type = RunType(width);
+    if (type == 0 || s.wildcards < 1 || s.cards < width * minValues || s.cards % width != 0)
+        return 0;
+    if (MaxCount(rules, s.values) > width)
+        return 0;
+    int values[CARD_LIST_SIZE];
+    std::copy(s.values, s.values + CARD_LIST_SIZE, values);
+    int missing[MAX_MISSING];
+    const int length = ListMissingValues(rules, values, width, missing);
+    if (length < s.wildcards)
+        return 0;
+    // Low runs rank below 0, so the best rank starts below every rank.
+    int rank = INT_MIN;
+    if (!TryWildcards(rules, s.wildcards, width, values, missing, length, &rank))
+        return 0;
+    return Accept(unit, type, rank);
+}
+
+int MatchWildPair(const ThrowRules& rules, const int* faces, CardUnit* unit)
+{
+    WildSplit s;
+    return SplitWildcards(rules, faces, &s) ? MatchWildPairSplit(rules, s, unit) : 0;
+}
+
+int MatchWildTriple(const ThrowRules& rules, const int* faces, CardUnit* unit)
+{
+    WildSplit s;
+    return SplitWildcards(rules, faces, &s) ? MatchWildTripleSplit(rules, s, unit) : 0;
+}
+
+int MatchWildBomb(const ThrowRules& rules, const int* faces, CardUnit* unit, int minCards)
+{
+    WildSplit s;
+    return SplitWildcards(rules, faces, &s) ? MatchWildBombSplit(rules, s, unit, minCards) : 0;
+}
+
+int MatchWildThreeWithTwo(const ThrowRules& rules, const int* faces, CardUnit* unit)
+{
+    WildSplit s;
+    return SplitWildcards(rules, faces, &s) ? MatchWildThreeWithTwoSplit(rules, s, unit) : 0;
+}
+
 int MatchWildStraight(const ThrowRules& rules, const int* faces, CardUnit* unit, int minValues)
 {
-    return MatchWildRun(rules, faces, unit, minValues, 1, UNIT_STRAIGHT);
+    WildSplit s;
+    return SplitWildcards(rules, faces, &s) ? MatchWildRunSplit(rules, s, unit, minValues, 1) : 0;
 }
 
 int MatchWildPairStraight(const ThrowRules& rules, const int* faces, CardUnit* unit, int minValues)
 {
-    return MatchWildRun(rules, faces, unit, minValues, 2, UNIT_PAIR_STRAIGHT);
+    WildSplit s;
+    return SplitWildcards(rules, faces, &s) ? MatchWildRunSplit(rules, s, unit, minValues, 2) : 0;
 }
 
 int MatchWildTripleStraight(const ThrowRules& rules, const int* faces, CardUnit* unit, int minValues)
 {
-    return MatchWildRun(rules, faces, unit, minValues, 3, UNIT_TRIPLE_STRAIGHT);
+    WildSplit s;
+    return SplitWildcards(rules, faces, &s) ? MatchWildRunSplit(rules, s, unit, minValues, 3) : 0;
 }

@@ -266,3 +266,39 @@ TEST(ThrowTableAnalysis, HighestAndTopCards)
 }
 
 }
+
+namespace {
+
+// A layer that takes both jokers as wildcards whatever the list holds, as a
+// game may, and reuses the throw layer's tests.
+class CJokerWildTable : public CThrowTestTable
+{
+public:
+    int CountWildcards(const int* faces) override { return faces[SMALL_JOKER_FACE] + faces[BIG_JOKER_FACE]; }
+    int RemoveWildcards(int* faces) override
+    {
+        const int n = CountWildcards(faces);
+        faces[SMALL_JOKER_FACE] = faces[BIG_JOKER_FACE] = 0;
+        return n;
+    }
+    int MatchWildPair(const int* faces, CardUnit* unit) override
+    {
+        WildSplit s;
+        return SplitSelection(faces, &s, false) ? MatchWildPairSplit(GetThrowRules(), s, unit) : 0;
+    }
+};
+
+TEST(ThrowTableAnalysis, WildcardsFoundThroughTheTablesOperations)
+{
+    CJokerWildTable t;
+    const std::vector<int> fiveAndJoker = CardList{{3, 1}, {16, 1}}.List();
+    CardUnit unit;
+    EXPECT_EQ(t.AnalyseCards(CARD_LIST_SIZE, fiveAndJoker.data(), &unit), UNIT_PAIR);
+    EXPECT_EQ(unit.wildcard, 1);
+    EXPECT_EQ(unit.rank, VALUE_FIVE);
+    // The triple matcher keeps the throw layer's rule: no list, no wildcards.
+    const std::vector<int> pairAndJoker = CardList{{3, 2}, {16, 1}}.List();
+    EXPECT_EQ(t.AnalyseCards(CARD_LIST_SIZE, pairAndJoker.data(), &unit), 0);
+}
+
+}
