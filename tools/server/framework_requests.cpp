@@ -147,6 +147,11 @@ bool CFrameworkSession::Answer(std::int32_t requestId, const unsigned char* body
     }
 }
 
+bool CFrameworkSession::AtTableOf(const CFrameworkSession& other) const
+{
+    return m_tableNo >= 0 && m_roomId == other.m_roomId && m_tableNo == other.m_tableNo;
+}
+
 FrameworkAnswer CFrameworkSession::Enter(const unsigned char* body, std::size_t length)
 {
     if (length < ENTER_RECORD_SIZE)
@@ -167,7 +172,7 @@ FrameworkAnswer CFrameworkSession::Enter(const unsigned char* body, std::size_t 
     bool tableHasPlayers = false;
     for (const CFrameworkSession* other : g_sessions)
     {
-        if (other == this || other->m_tableNo != record.tableNo)
+        if (other == this || other->m_roomId != record.roomId || other->m_tableNo != record.tableNo)
             continue;
         if (other->m_userId == record.userId)
             return Reply(REQ_RESULT_ENTER_FAILED3);   // the same user at this table twice
@@ -184,6 +189,7 @@ FrameworkAnswer CFrameworkSession::Enter(const unsigned char* body, std::size_t 
         return Reply(REQ_RESULT_NO_WATCH_SEAT);
 
     m_userId = record.userId;
+    m_roomId = record.roomId;
     m_tableNo = record.tableNo;
     m_chairNo = record.chairNo;
     m_watching = record.watching != 0;
@@ -210,7 +216,7 @@ void CFrameworkSession::Leave(const unsigned char* body, std::size_t length)
     for (CFrameworkSession* session : g_sessions)
     {
         // Another player can be reported gone only by someone at the same table.
-        if (session->m_userId == record.actingUserId && session->m_tableNo == m_tableNo &&
+        if (session->m_userId == record.actingUserId && session->AtTableOf(*this) &&
             session->m_chairNo == record.actingChair)
         {
             ServerLog("user %d left table %d", session->m_userId, session->m_tableNo);
@@ -234,7 +240,7 @@ void CFrameworkSession::Relay(std::int32_t id, const unsigned char* body, std::s
         return;
     }
     // What goes out is rebuilt from the sender's seat, not taken from the request.
-    record.head.roomId = 0;
+    record.head.roomId = m_roomId;
     record.head.tableNo = m_tableNo;
     record.head.chairNo = m_chairNo;
     std::string notice(CHAT_RECORD_SIZE, '\0');
@@ -242,7 +248,7 @@ void CFrameworkSession::Relay(std::int32_t id, const unsigned char* body, std::s
     for (CFrameworkSession* session : g_sessions)
     {
         const bool self = session == this;
-        if (session->m_tableNo == m_tableNo && (!self || id == REQ_CHAT_NO_ECHO))
+        if (session->AtTableOf(*this) && (!self || id == REQ_CHAT_NO_ECHO))
             session->m_send(REQ_CHAT, notice);
     }
 }
@@ -265,7 +271,7 @@ void CFrameworkSession::CallPlayer(const unsigned char* body, std::size_t length
     std::string notice(reinterpret_cast<const char*>(body), CALL_RECORD_SIZE);
     for (CFrameworkSession* session : g_sessions)
     {
-        if (session->m_tableNo == m_tableNo)
+        if (session->AtTableOf(*this))
             session->m_send(REQ_CALL_PLAYER, notice);
     }
     ServerLog("user %d called user %d", m_userId, called);

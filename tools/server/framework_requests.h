@@ -54,6 +54,8 @@ public:
     bool Answer(std::int32_t requestId, const unsigned char* body, std::size_t length, FrameworkAnswer* answer);
 
 private:
+    // Seated or watching at the same table of the same room.
+    bool AtTableOf(const CFrameworkSession& other) const;
     FrameworkAnswer Enter(const unsigned char* body, std::size_t length);
     void Leave(const unsigned char* body, std::size_t length);
     void Relay(std::int32_t id, const unsigned char* body, std::size_t length);
@@ -61,6 +63,7 @@ private:
 
     NoticeSender m_send;
     std::int32_t m_userId = 0;
+    std::int32_t m_roomId = 0;
     std::int32_t m_tableNo = -1;
     std::int32_t m_chairNo = -1;
     bool m_watching = false;

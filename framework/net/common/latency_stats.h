@@ -12,8 +12,6 @@ public:
     // 0 and 0 when nothing was counted; the counters start again from zero.
     void TakePulse(std::uint32_t& averageMs, std::uint32_t& maximumMs);
 
-    std::uint32_t Count() const { return m_count; }
-
 private:
     std::uint32_t m_sum = 0;
     std::uint32_t m_count = 0;

@@ -42,10 +42,12 @@ struct Client
     }
 };
 
-std::vector<unsigned char> Enter(std::int32_t user, std::int32_t table, std::int32_t chair, bool watching)
+std::vector<unsigned char> Enter(std::int32_t user, std::int32_t table, std::int32_t chair, bool watching,
+                                 std::int32_t room = 0)
 {
     EnterRecord record;
     record.userId = user;
+    record.roomId = room;
     record.tableNo = table;
     record.chairNo = chair;
     record.watching = watching ? 1 : 0;
@@ -179,6 +181,15 @@ TEST_F(FrameworkRequests, ChatGoesToTheTable)
     b.Send(REQ_CALL_PLAYER, call);
     ASSERT_EQ(a.notices.size(), 2u);
     EXPECT_EQ(a.notices[1].id, REQ_CALL_PLAYER);
+}
+
+TEST_F(FrameworkRequests, RoomsKeepTheirTablesApart)
+{
+    Client here, there;
+    ASSERT_EQ(here.Send(REQ_ENTER_GAME, Enter(71, 4, 0, false, 1)).code, REQ_RESULT_ENTERED);
+    ASSERT_EQ(there.Send(REQ_ENTER_GAME, Enter(72, 4, 0, false, 2)).code, REQ_RESULT_ENTERED);
+    here.Send(REQ_CHAT, Chat(71, "only room 1"));
+    EXPECT_TRUE(there.notices.empty());
 }
 
 TEST_F(FrameworkRequests, OtherIdsAreNotTheFrameworks)
