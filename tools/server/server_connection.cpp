@@ -44,6 +44,7 @@ public:
         m_framework.Stop();
         for (Request& r : m_pending)
             FreeNetMessageBody(&r.message);
+        std::lock_guard<std::mutex> hold(m_sendLock);
         if (m_fd >= 0)
             close(m_fd);
     }
@@ -77,6 +78,7 @@ private:
     bool SendMessage(std::int32_t kind, std::int32_t serial, std::int32_t id,
                      const std::string& body, bool badChecksum);
     bool SendRaw(const void* data, size_t size);
+    bool Write(const void* data, size_t size);   // m_sendLock held
     std::string Body(const Request& request, const ScriptAction& action) const;
     void Shut(bool reset);
 
@@ -89,6 +91,9 @@ private:
     int m_maxChunk = NET_MAX_CHUNK;
     std::atomic<std::int32_t> m_sequence{0};
     std::int32_t m_serial = 0;
+    // Notices come from other connections' threads: each message goes out
+    // whole under this lock, and the socket closes under it too.
+    std::mutex m_sendLock;
     std::mutex m_noticeLock;   // notices from other connections' threads
     CFrameworkSession m_framework{[this](std::int32_t id, const std::string& body) {
         std::lock_guard<std::mutex> hold(m_noticeLock);
@@ -99,6 +104,14 @@ private:
 
 bool CServerConnection::SendRaw(const void* data, size_t size)
 {
+    std::lock_guard<std::mutex> hold(m_sendLock);
+    return Write(data, size);
+}
+
+bool CServerConnection::Write(const void* data, size_t size)
+{
+    if (m_fd < 0)
+        return false;
     const char* p = static_cast<const char*>(data);
     while (size > 0)
     {
@@ -183,12 +196,13 @@ bool CServerConnection::SendMessage(std::int32_t kind, std::int32_t serial, std:
     codec.key = m_config.packetKey;
     codec.keyBits = 128;
     codec.cipherFlags = CODEC_AES;
-    codec.maxChunk = m_maxChunk;
     CByteBuffer chunks;
     CByteBuffer packets;
     PacketHeader header;
     header.kind = kind;
     header.serial = serial;
+    std::lock_guard<std::mutex> hold(m_sendLock);
+    codec.maxChunk = m_maxChunk;
     if (!EncodeMessageChunks(message, codec, chunks) ||
         !FrameChunks(chunks, header, m_sequence, true, packets))
         return false;
@@ -196,11 +210,12 @@ bool CServerConnection::SendMessage(std::int32_t kind, std::int32_t serial, std:
         packets.GetData(4 + 12)[0] ^= 0x5a;
     ServerLog("fd %d: send %s id %d serial %d length %d", m_fd,
               kind == PACKET_REPLY ? "reply" : "message", id, serial, message.bodyLength);
-    return SendRaw(packets.GetData(), packets.GetSize());
+    return Write(packets.GetData(), packets.GetSize());
 }
 
 void CServerConnection::Shut(bool reset)
 {
+    std::lock_guard<std::mutex> hold(m_sendLock);
     if (reset)
     {
         linger abort{1, 0};
@@ -242,8 +257,11 @@ bool CServerConnection::Perform(const Request& request, const ScriptAction& acti
         return SendRaw(word, sizeof(word));
     }
     case ACTION_CHUNK:
+    {
+        std::lock_guard<std::mutex> hold(m_sendLock);
         m_maxChunk = action.value;
         return true;
+    }
     case ACTION_CLOSE:
     case ACTION_RESET:
         ServerLog("fd %d: %s", m_fd, action.kind == ACTION_RESET ? "reset" : "close");
