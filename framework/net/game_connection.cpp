@@ -73,6 +73,12 @@ bool CGameConnection::LoadPacketKey(const char* path)
 
 int CGameConnection::SetCipherKey()
 {
+    // Without the deployment's key no message could be read by the server.
+    if (!m_havePacketKey)
+    {
+        LogWrite("no packet key loaded; the cipher is not set");
+        return 0;
+    }
     return CNetChannel::SetCodec(m_packetKey, 128, CODEC_AES, 0);
 }
 

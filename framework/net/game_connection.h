@@ -53,6 +53,7 @@ public:
     using CNetChannel::Connect;
     using CNetChannel::SendRequest;
 
+    // 0 until LoadPacketKey has found the key.
     virtual int SetCipherKey();
     void Close() override;
     virtual int Connect(const char* name, const char* host, int port, int* proxyFailed);

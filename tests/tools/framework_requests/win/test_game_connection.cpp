@@ -361,6 +361,14 @@ TEST_F(GameConnectionTest, ChatReachesTheTable)
     EXPECT_EQ(chat.text, std::string(60, 'a'));
 }
 
+TEST_F(GameConnectionTest, NoCipherWithoutThePacketKey)
+{
+    CGameConnection connection(nullptr, 0, 0, 0);
+    EXPECT_FALSE(connection.SetCipherKey());
+    EXPECT_FALSE(connection.LoadPacketKey("Z:\\nonexistent\\deploy.ini"));
+    EXPECT_FALSE(connection.SetCipherKey());
+}
+
 TEST_F(GameConnectionTest, UnreachableProxyIsReported)
 {
     char path[MAX_PATH];
