@@ -1,0 +1,27 @@
+#pragma once
+// What a departure notice (hall kind 6) makes the client do.
+#include "framework/app/common/hall_records.h"
+
+struct PlayerQuitContext
+{
+    int autoClose;        // the frame's auto-close flag
+    int32_t ownTable;
+    int32_t hallWindow;   // the launch record's hall window, as the notice carries it
+    int32_t ownUserId;
+    int32_t ownChair;
+    int lookOn;
+};
+
+struct PlayerQuitAction
+{
+    bool act = false;        // reset the table view, show the notice, close after 3 s
+    bool sendLeave = false;  // leave the table
+    // Whom the leave request names: always this client's own user and chair;
+    // the client never leaves on another user's behalf.
+    int32_t leaveUserId = 0;
+    int32_t leaveChair = 0;
+};
+
+// A notice from another window, for another table, with a chair outside
+// 0..7 or while auto-close is off does nothing.
+PlayerQuitAction DecidePlayerQuit(const PlayerQuitNotice& notice, const PlayerQuitContext& context);
