@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 #include "framework/app/common/player_quit_rule.h"
@@ -140,4 +141,29 @@ TEST(WaitBarBands, LastBandTakesTheRemainder)
     WaitBarBandSpan(5, 0, 200, &left, &right);
     EXPECT_EQ(left, 165);
     EXPECT_EQ(right, 200);
+}
+
+#include <memory>
+
+#include "framework/app/common/hall_watchers.h"
+
+TEST(HallWatchers, JoinedWatcherTakesTheFirstFreeSlotUntilTheTableIsFull)
+{
+    std::unique_ptr<EnterTables> tables(new EnterTables());
+    tables->watchers[0].SetUserId(5);
+    tables->watchers[2].SetUserId(6);
+    PlayerEntry entry;
+    entry.SetUserId(77);
+    std::memset(entry.m_bytes + 20, 'n', PLAYER_NAME_SIZE);   // a name without its terminator
+    EXPECT_EQ(AddJoinedWatcher(tables.get(), entry.m_bytes, PLAYER_ENTRY_SIZE), 1);
+    EXPECT_EQ(tables->watchers[1].GetUserId(), 77);
+    EXPECT_EQ(std::strlen(tables->watchers[1].GetName()), size_t(PLAYER_NAME_SIZE - 1));
+    EXPECT_EQ(AddJoinedWatcher(tables.get(), entry.m_bytes, PLAYER_ENTRY_SIZE - 1), -1);
+    PlayerEntry nobody;
+    EXPECT_EQ(AddJoinedWatcher(tables.get(), nobody.m_bytes, PLAYER_ENTRY_SIZE), -1);
+
+    for (int i = 0; i < MAX_WATCHERS; ++i)
+        tables->watchers[i].SetUserId(100 + i);
+    EXPECT_EQ(AddJoinedWatcher(tables.get(), entry.m_bytes, PLAYER_ENTRY_SIZE), -1);
+    EXPECT_EQ(tables->watchers[MAX_WATCHERS - 1].GetUserId(), 100 + MAX_WATCHERS - 1);
 }

@@ -1,0 +1,45 @@
+#pragma once
+// A stand-in for the hall's window on a thread of its own: it answers
+// WM_HALL_GET_SIGN the way a test asks, so the client's checks can be seen.
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "framework/app/common/hall_cipher.h"
+
+enum FakeHallMode
+{
+    FAKE_HALL_ANSWER,
+    FAKE_HALL_SILENT,
+    FAKE_HALL_LATE,          // answers after 6.5 s
+    FAKE_HALL_WRONG_USER,
+    FAKE_HALL_WRONG_SENDER,  // the block names another window as its sender
+    FAKE_HALL_SHORT_BLOCK,
+};
+
+class CFakeHall
+{
+public:
+    explicit CFakeHall(const unsigned char key[HALL_KEY_BYTES]);
+    ~CFakeHall();
+
+    HWND Window() const { return m_window; }
+    std::atomic<int> m_mode{FAKE_HALL_ANSWER};
+    std::atomic<int> m_signRequests{0};
+    std::atomic<int> m_repliesSent{0};
+    std::string m_sign = "7f3a9c";
+
+private:
+    static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
+    void Run();
+    void Answer(HWND dialog, LPARAM reference);
+
+    unsigned char m_key[HALL_KEY_BYTES];
+    HWND m_window = nullptr;
+    HWND m_other = nullptr;
+    DWORD m_threadId = 0;
+    HANDLE m_ready = nullptr;
+    std::thread m_thread;
+};
