@@ -1,0 +1,507 @@
+#include "framework/controls/skin_button.h"
+
+#include "framework/controls/common/button_colors.h"
+#include "framework/controls/common/button_layout.h"
+
+namespace
+{
+const int IMAGE_MARGIN = 3;
+const int PRESSED_X = 1;
+const int PRESSED_Y = 1;
+const int TOOLTIP_WIDTH = 400;
+
+CtlRect ToCtl(const RECT& r)
+{
+    return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
+            static_cast<int>(r.bottom)};
+}
+
+CRect ToRect(const CtlRect& r)
+{
+    return CRect(r.left, r.top, r.right, r.bottom);
+}
+
+void Line(CDC* dc, COLORREF colour, const POINT* points, int count)
+{
+    CPen pen(PS_SOLID, 1, colour);
+    HGDIOBJ old = dc->SelectObject(&pen);
+    dc->MoveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; i++)
+        dc->LineTo(points[i].x, points[i].y);
+    dc->SelectObject(old);
+}
+
+void Frame(CDC* dc, const CRect& r, COLORREF colour)
+{
+    CBrush brush(colour);
+    dc->FrameRect(r, &brush);
+}
+}
+
+CSkinButton::CSkinButton()
+{
+    SetDefaultColors(false);
+}
+
+CSkinButton::~CSkinButton()
+{
+    FreeImages();
+}
+
+void CSkinButton::Repaint(bool repaint)
+{
+    if (repaint && IsWindow())
+        Invalidate();
+}
+
+bool CSkinButton::ReadIconSize(HICON icon, Icon* out)
+{
+    ICONINFO info = {};
+    if (!::GetIconInfo(icon, &info))
+        return false;
+    if (info.hbmMask)
+        ::DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        ::DeleteObject(info.hbmColor);
+    out->handle = icon;
+    out->width = static_cast<int>(info.xHotspot) * 2;
+    out->height = static_cast<int>(info.yHotspot) * 2;
+    return true;
+}
+
+void CSkinButton::FreeImages()
+{
+    if (m_in.handle)
+        ::DestroyIcon(m_in.handle);
+    if (m_out.handle && m_out.handle != m_in.handle)
+        ::DestroyIcon(m_out.handle);
+    m_in = Icon();
+    m_out = Icon();
+}
+
+int CSkinButton::SetIcon(HICON in, HICON out)
+{
+    FreeImages();
+    if (in)
+    {
+        bool failed = false;
+        if (out == BTN_GRAY_ICON)
+        {
+            out = CreateGrayIcon(in);
+            failed = !out;
+        }
+        // Owned from here, so that a failure below frees them.
+        m_in.handle = in;
+        m_out.handle = out;
+        if (failed || !ReadIconSize(in, &m_in) || (out && !ReadIconSize(out, &m_out)))
+        {
+            FreeImages();
+            Repaint(true);
+            return BTN_ERR_ICON;
+        }
+    }
+    Repaint(true);
+    return BTN_OK;
+}
+
+int CSkinButton::LoadIcons(int inId, int outId)
+{
+    HINSTANCE module = ::GetModuleHandleA(nullptr);
+    auto load = [module](int id) {
+        return static_cast<HICON>(::LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, 0, 0, 0));
+    };
+    HICON in = inId ? load(inId) : nullptr;
+    HICON out = nullptr;
+    if (outId == -2)
+        out = BTN_GRAY_ICON;
+    else if (outId)
+        out = load(outId);
+    return SetIcon(in, out);
+}
+
+HICON CSkinButton::CreateGrayIcon(HICON icon)
+{
+    ICONINFO info = {};
+    if (!::GetIconInfo(icon, &info))
+        return nullptr;
+    HICON grey = nullptr;
+    BITMAP colour = {};
+    if (info.hbmColor && ::GetObjectA(info.hbmColor, sizeof(colour), &colour))
+    {
+        const int w = static_cast<int>(info.xHotspot) * 2;
+        const int h = static_cast<int>(info.yHotspot) * 2;
+        HBITMAP bitmap = ::CreateBitmap(w, h, colour.bmPlanes, colour.bmBitsPixel, nullptr);
+        HDC screen = ::GetDC(nullptr);
+        HDC src = ::CreateCompatibleDC(screen);
+        HDC dst = ::CreateCompatibleDC(screen);
+        ::ReleaseDC(nullptr, screen);
+        if (bitmap && src && dst)
+        {
+            HGDIOBJ oldSrc = ::SelectObject(src, info.hbmColor);
+            HGDIOBJ oldDst = ::SelectObject(dst, bitmap);
+            ::PatBlt(dst, 0, 0, w, h, BLACKNESS);
+            for (int y = 0; y < colour.bmHeight && y < h; y++)
+            {
+                for (int x = 0; x < colour.bmWidth && x < w; x++)
+                {
+                    const COLORREF c = ::GetPixel(src, x, y);
+                    if (c == RGB(0, 0, 0))
+                        continue;
+                    const int g = GreyLevel(GetRValue(c), GetGValue(c), GetBValue(c));
+                    ::SetPixel(dst, x, y, RGB(g, g, g));
+                }
+            }
+            ::SelectObject(src, oldSrc);
+            ::SelectObject(dst, oldDst);
+            ICONINFO made = info;
+            made.hbmColor = bitmap;
+            grey = ::CreateIconIndirect(&made);
+        }
+        if (src)
+            ::DeleteDC(src);
+        if (dst)
+            ::DeleteDC(dst);
+        if (bitmap)
+            ::DeleteObject(bitmap);
+    }
+    if (info.hbmMask)
+        ::DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        ::DeleteObject(info.hbmColor);
+    return grey;
+}
+
+int CSkinButton::SetFlat(bool flat, bool repaint)
+{
+    m_flat = flat;
+    Repaint(repaint);
+    return BTN_OK;
+}
+
+void CSkinButton::SetCheck(int check, bool repaint)
+{
+    if (!m_checkBox)
+        return;
+    m_checked = check != 0;
+    Repaint(repaint);
+}
+
+int CSkinButton::SetDefaultColors(bool repaint)
+{
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
+    for (int i = 0; i < BTN_COLOR_COUNT; i++)
+        m_colors[i] = i % 2 == 0 ? face : text;
+    Repaint(repaint);
+    return BTN_OK;
+}
+
+int CSkinButton::SetColor(int index, COLORREF colour, bool repaint)
+{
+    if (index < 0 || index >= BTN_COLOR_COUNT)
+        return BTN_ERR_COLOR_INDEX;
+    m_colors[index] = colour;
+    Repaint(repaint);
+    return BTN_OK;
+}
+
+int CSkinButton::OffsetColor(int index, int offset, bool repaint)
+{
+    if (index < 0 || index >= BTN_COLOR_COUNT)
+        return BTN_ERR_COLOR_INDEX;
+    if (offset < -255 || offset > 255)
+        return BTN_ERR_COLOR_OFFSET;
+    m_colors[index] = ShiftColor(m_colors[index], offset);
+    Repaint(repaint);
+    return BTN_OK;
+}
+
+int CSkinButton::SetTooltipText(const char* text, bool activate)
+{
+    if (!text)
+        return 0;
+    if (!m_tooltip.IsWindow())
+    {
+        m_tooltip.Create(this);
+        m_tooltip.Activate(false);
+        m_tooltip.SetMaxTipWidth(TOOLTIP_WIDTH);
+    }
+    if (m_tooltip.GetToolCount() == 0)
+    {
+        CRect client;
+        GetClientRect(&client);
+        m_tooltip.AddTool(this, text, &client, 1);
+    }
+    m_tooltip.UpdateTipText(text, this, 1);
+    m_tooltip.Activate(activate);
+    return 1;
+}
+
+BOOL CSkinButton::PreTranslateMessage(MSG* msg)
+{
+    if (!m_tooltip.IsWindow())
+    {
+        m_tooltip.Create(this);
+        m_tooltip.Activate(false);
+        m_tooltip.SetMaxTipWidth(TOOLTIP_WIDTH);
+    }
+    m_tooltip.RelayEvent(msg);
+    // A quick second click counts as a click of its own.
+    if (msg->message == WM_LBUTTONDBLCLK)
+        msg->message = WM_LBUTTONDOWN;
+    return CButton::PreTranslateMessage(msg);
+}
+
+void CSkinButton::PreSubclassWindow()
+{
+    const UINT type = GetButtonStyle() & BS_TYPEMASK;
+    if (type & BS_CHECKBOX)
+        m_checkBox = true;
+    if (type == BS_DEFPUSHBUTTON)
+        m_default = true;
+    ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW, SWP_FRAMECHANGED);
+    CButton::PreSubclassWindow();
+}
+
+const CSkinButton::Icon& CSkinButton::ChosenIcon() const
+{
+    const bool in = m_checkBox ? m_pressed : (m_pressed || m_hovered);
+    if (in || !m_out.handle)
+        return m_in;
+    return m_out;
+}
+
+void CSkinButton::DrawItem(DRAWITEMSTRUCT* dis)
+{
+    CDC dc;
+    dc.Attach(dis->hDC);
+    m_pressed = (dis->itemState & ODS_SELECTED) != 0 || (m_checkBox && m_checked);
+    m_focused = (dis->itemState & ODS_FOCUS) != 0;
+    m_disabled = (dis->itemState & ODS_DISABLED) != 0;
+    CRect item(dis->rcItem);
+    dc.SetBkMode(TRANSPARENT);
+
+    if (!m_flat && (m_focused || m_default))
+    {
+        Frame(&dc, item, RGB(0, 0, 0));
+        item.DeflateRect(1, 1);
+    }
+    DrawBackground(&dc, &item);
+
+    const int l = item.left, t = item.top, r = item.right, b = item.bottom;
+    if (m_pressed)
+    {
+        if (m_flat)
+            DrawBorder(&dc, &item);
+        else
+            Frame(&dc, item, ::GetSysColor(COLOR_BTNSHADOW));
+    }
+    else if (!m_flat)
+    {
+        const POINT hi[] = {{l, b - 1}, {l, t}, {r, t}};
+        const POINT light[] = {{l + 1, b - 1}, {l + 1, t + 1}, {r, t + 1}};
+        const POINT dark[] = {{l, b - 1}, {r - 1, b - 1}, {r - 1, t - 1}};
+        const POINT shadow[] = {{l + 1, b - 2}, {r - 2, b - 2}, {r - 2, t}};
+        Line(&dc, ::GetSysColor(COLOR_BTNHIGHLIGHT), hi, 3);
+        Line(&dc, ::GetSysColor(COLOR_3DLIGHT), light, 3);
+        Line(&dc, ::GetSysColor(COLOR_3DDKSHADOW), dark, 3);
+        Line(&dc, ::GetSysColor(COLOR_BTNSHADOW), shadow, 3);
+    }
+    else if (m_hovered)
+    {
+        DrawBorder(&dc, &item);
+    }
+
+    CString text;
+    GetWindowText(text);
+    CRect caption = item;
+    if (m_in.handle)
+        DrawIconImage(&dc, !text.IsEmpty(), &item, &caption, m_pressed, m_disabled);
+    if (!text.IsEmpty())
+        DrawCaption(&dc, text, &item, &caption, m_pressed, m_disabled);
+
+    if (m_focused && !m_flat)
+    {
+        CRect focus = item;
+        focus.DeflateRect(3, 3);
+        ::DrawFocusRect(dc, focus);
+    }
+    dc.Detach();
+}
+
+int CSkinButton::DrawBackground(CDC* dc, CRect* rect)
+{
+    COLORREF colour = m_colors[BTN_COLOR_BK];
+    if (m_hovered || m_pressed)
+        colour = m_colors[BTN_COLOR_HOT_BK];
+    else if (m_focused)
+        colour = m_colors[BTN_COLOR_FOCUS_BK];
+    dc->FillSolidRect(*rect, colour);
+    return 0;
+}
+
+int CSkinButton::DrawBorder(CDC*, CRect*)
+{
+    return 0;
+}
+
+void CSkinButton::DrawIconImage(CDC* dc, bool hasCaption, const CRect* item, CRect* caption, bool pressed,
+                                bool disabled)
+{
+    const Icon& icon = ChosenIcon();
+    const ButtonImagePlace place = PlaceButtonImage(ToCtl(*item), hasCaption, icon.width, icon.height,
+                                                    IMAGE_MARGIN, pressed && !m_checkBox, PRESSED_X, PRESSED_Y);
+    caption->left = place.caption.left;
+    ::DrawStateA(*dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.handle), 0, place.x, place.y, icon.width,
+                 icon.height, DST_ICON | (disabled ? DSS_DISABLED : DSS_NORMAL));
+}
+
+void CSkinButton::DrawCaption(CDC* dc, const CString& text, const CRect*, CRect* caption, bool pressed,
+                              bool disabled)
+{
+    if (pressed && !m_checkBox)
+        caption->OffsetRect(PRESSED_X, PRESSED_Y);
+    CRect measured = *caption;
+    dc->DrawText(text, &measured, DT_WORDBREAK | DT_CENTER | DT_CALCRECT);
+    CRect box = ToRect(CentreRect(ToCtl(measured), ToCtl(*caption)));
+    if (disabled)
+    {
+        box.OffsetRect(1, 1);
+        dc->SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
+        dc->DrawText(text, &box, DT_WORDBREAK | DT_CENTER);
+        box.OffsetRect(-1, -1);
+        dc->SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
+        dc->DrawText(text, &box, DT_WORDBREAK | DT_CENTER);
+        return;
+    }
+    const bool hot = m_hovered || m_pressed;
+    dc->SetTextColor(m_colors[hot ? BTN_COLOR_HOT_TEXT : BTN_COLOR_TEXT]);
+    dc->SetBkColor(m_colors[hot ? BTN_COLOR_HOT_BK : BTN_COLOR_BK]);
+    dc->DrawText(text, &box, DT_WORDBREAK | DT_CENTER);
+}
+
+void CSkinButton::OnMouseMove(UINT flags, CPoint point)
+{
+    CButton::OnMouseMove(flags, point);
+    if (!m_flat)
+        return;
+    // A press that began elsewhere does not light the button.
+    if ((flags & MK_LBUTTON) && !m_hovered)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    if (client.PtInRect(point))
+    {
+        if (m_hovered)
+            return;
+        m_hovered = true;
+        Invalidate();
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+        ::TrackMouseEvent(&track);
+    }
+    else
+    {
+        CancelHover();
+    }
+}
+
+void CSkinButton::CancelHover()
+{
+    if (m_flat && m_hovered)
+    {
+        m_hovered = false;
+        Invalidate();
+    }
+}
+
+void CSkinButton::OnKillFocus(CWnd* newWnd)
+{
+    CButton::OnKillFocus(newWnd);
+    CancelHover();
+}
+
+void CSkinButton::OnClicked()
+{
+    SetFocus();
+    if (m_checkBox)
+    {
+        m_checked = !m_checked;
+        Invalidate();
+    }
+}
+
+bool CSkinButton::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result)
+{
+    if (msg == WM_COMMAND && HIWORD(wp) == BN_CLICKED)
+    {
+        OnClicked();
+        return false; // the parent still hears of the click
+    }
+    if (msg == WM_CTLCOLORBTN)
+    {
+        *result = reinterpret_cast<LRESULT>(::GetStockObject(HOLLOW_BRUSH));
+        return true;
+    }
+    return CButton::OnChildNotify(msg, wp, lp, result);
+}
+
+LRESULT CSkinButton::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg)
+    {
+    case WM_MOUSELEAVE:
+    case WM_CANCELMODE:
+    {
+        const LRESULT result = Default();
+        CancelHover();
+        return result;
+    }
+    case WM_ACTIVATE:
+    {
+        const LRESULT result = Default();
+        if (LOWORD(wp) == WA_INACTIVE)
+            CancelHover();
+        return result;
+    }
+    case WM_ENABLE:
+    {
+        const LRESULT result = Default();
+        if (!wp)
+        {
+            CancelHover();
+            if (::GetFocus() == m_hWnd)
+            {
+                HWND parent = ::GetParent(m_hWnd);
+                HWND next = parent ? ::GetNextDlgTabItem(parent, m_hWnd, FALSE) : nullptr;
+                if (next && next != m_hWnd)
+                    ::SetFocus(next);
+                else if (parent)
+                    ::SetFocus(parent);
+            }
+        }
+        return result;
+    }
+    case WM_SYSCOLORCHANGE:
+        Default();
+        SetDefaultColors(true);
+        return 0;
+    case WM_GETDLGCODE:
+        return Default() | (m_default ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    case BM_SETSTYLE:
+    {
+        const UINT type = static_cast<UINT>(wp) & BS_TYPEMASK;
+        if (type == BS_DEFPUSHBUTTON)
+            m_default = true;
+        else if (type == BS_PUSHBUTTON)
+            m_default = false;
+        return DefWindowProc(msg, (wp & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_OWNERDRAW, lp);
+    }
+    case BM_SETCHECK:
+        SetCheck(wp == BST_CHECKED || wp == BST_INDETERMINATE, true);
+        return 0;
+    case BM_GETCHECK:
+        return m_checked;
+    default:
+        return CButton::WindowProc(msg, wp, lp);
+    }
+}
