@@ -4,7 +4,11 @@
 #include "tools/selfplay/game_table.h"
 #include "tools/selfplay/selfplay_game.h"
 
+#include "rules/game_result_info.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -47,6 +51,51 @@ TEST(SelfPlay, TableRefusesOutOfTurnAndLeaderPass)
     ASSERT_EQ(table.Throw(leader, mine.data()), THROW_ACCEPTED);
     EXPECT_EQ(rules.GetCurrentChair(), other);
     EXPECT_EQ(table.Throw(leader, mine.data()), THROW_REFUSED) << "the same cards again";
+}
+
+} // namespace
+
+namespace {
+
+// The seed fixes the deck and the clock stands still: the same games, the
+// same results, on every platform.
+TEST(SelfPlay, ScriptedGamesEndInKnownResults)
+{
+    GameResultInfo set;
+    const SelfPlaySummary s = PlaySelfGame(2, &set);
+    ASSERT_TRUE(s.failures.empty()) << s.Text();
+    EXPECT_EQ(s.rounds, 4);
+    EXPECT_EQ(set.flags, RF_PARTNERS_FIRST_TWO | RF_GAME_OVER);
+    EXPECT_EQ(set.roundNumber, 4);
+    EXPECT_EQ(set.finishOrder[0], 1);
+    EXPECT_EQ(set.finishOrder[1], 3);
+    EXPECT_EQ(set.finishCount, 2);
+    EXPECT_EQ(set.multiplier, 10);
+    EXPECT_EQ(set.winningTeam, 1);
+    const int setPoints[4] = {300, 630, 0, 570};
+    const int setTotals[4] = {-100, 100, -100, 100};
+    for (int c = 0; c < 4; ++c)
+    {
+        EXPECT_EQ(set.teamPoints[c], setPoints[c]) << c;
+        EXPECT_EQ(set.scoreTotals[c], setTotals[c]) << c;
+        EXPECT_EQ(set.scores[c] + set.scoreDeltas[c], 500 + setTotals[c]) << c;
+    }
+
+    GameResultInfo round;
+    const SelfPlaySummary r = PlaySelfGame(3, &round);
+    ASSERT_TRUE(r.failures.empty()) << r.Text();
+    EXPECT_EQ(r.rounds, 1);
+    EXPECT_EQ(round.flags, RF_THIRD_PARTNER_OF_SECOND | RF_GAME_OVER);
+    EXPECT_EQ(round.lastChair, 3);
+    EXPECT_EQ(round.holderA, 3);
+    EXPECT_EQ(round.multiplier, 2);
+    EXPECT_EQ(round.winningTeam, 0);
+    const int roundPoints[4] = {75, 60, 165, 0};
+    for (int c = 0; c < 4; ++c)
+    {
+        EXPECT_EQ(round.teamPoints[c], roundPoints[c]) << c;
+        EXPECT_EQ(round.scoreDeltas[c], c % 2 == 0 ? 20 : -20) << c;
+    }
 }
 
 } // namespace

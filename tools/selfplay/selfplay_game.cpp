@@ -183,7 +183,7 @@ std::string SelfPlaySummary::Text() const
     return out.str();
 }
 
-SelfPlaySummary PlaySelfGame(uint64_t seed)
+SelfPlaySummary PlaySelfGame(uint64_t seed, GameResultInfo* last)
 {
     SelfPlaySummary summary;
     CGameCheck check(seed, summary);
@@ -243,6 +243,8 @@ SelfPlaySummary PlaySelfGame(uint64_t seed)
         if (!check.Expect(over, "round did not end"))
             return summary;
         CheckRoundEnd(table, oneRound, teamSumBefore, scoreTotals, userScores, check, summary);
+        if (last)
+            ReadGameResultInfo(table.GetLastOutcome().results[0].data(), GAME_RESULT_INFO_SIZE, last, nullptr);
         if (!check.Ok())
             return summary;
         if (table.GetLastOutcome().flags & RF_GAME_OVER)

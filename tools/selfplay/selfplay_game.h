@@ -21,7 +21,10 @@ struct SelfPlaySummary
     std::string Text() const;
 };
 
+struct GameResultInfo;
+
 // One game from a seed; odd seeds play the one-round mode, even seeds sets.
-SelfPlaySummary PlaySelfGame(uint64_t seed);
+// last receives the result record of the game's last round.
+SelfPlaySummary PlaySelfGame(uint64_t seed, GameResultInfo* last = nullptr);
 // count games from the first seed on.
 SelfPlaySummary PlaySelfGames(uint64_t firstSeed, int count);
