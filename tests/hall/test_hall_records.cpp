@@ -139,6 +139,9 @@ TEST(HallBlockCheck, SenderAndSizeDecide)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckHallBlock(c.kind, c.size, c.sender, hall), c.verdict) << c.kind << " " << c.size;
+    // A handle sign-extended into 64 bits is the same window.
+    EXPECT_EQ(CheckHallBlock(COPYDATA_PLAYER_QUIT, 16, uintptr_t(0xFFFFFFFF80001234ull),
+                             uintptr_t(0x80001234u)), HALL_BLOCK_OK);
     // Before the launch record names a hall, nothing is taken.
     EXPECT_EQ(CheckHallBlock(COPYDATA_SIGN_REPLY, 288, 0, 0), HALL_BLOCK_WRONG_SENDER);
 }

@@ -53,7 +53,10 @@ HallBlockVerdict CheckHallBlock(int kind, size_t size, uintptr_t sender, uintptr
     size_t largest = 0;
     if (!HallBlockSizeRange(kind, &smallest, &largest))
         return HALL_BLOCK_UNKNOWN_KIND;
-    if (hallWindow == 0 || sender != hallWindow)
+    // Window handles carry 32 significant bits, whatever the process's pointer size.
+    const uint32_t from = static_cast<uint32_t>(sender);
+    const uint32_t hall = static_cast<uint32_t>(hallWindow);
+    if (hall == 0 || from != hall)
         return HALL_BLOCK_WRONG_SENDER;
     if (size < smallest || size > largest)
         return HALL_BLOCK_BAD_SIZE;
