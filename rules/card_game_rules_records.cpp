@@ -63,6 +63,7 @@ int CCardGameRules::FillGameTableInfo(uint8_t* out, int size, int viewer, int hi
     info.roundNumber = m_roundNumber;
     info.setCounter = m_setCounter;
     std::copy(m_pointsWon, m_pointsWon + GAME_CHAIRS, info.pointsWon);
+    std::fill(out + GAME_TABLE_INFO_SIZE, out + size, uint8_t(0));
     return WriteGameTableInfo(info, out, size) ? 1 : 0;
 }
 
@@ -100,6 +101,7 @@ int CCardGameRules::FillGameStartInfo(uint8_t* out, int size, int viewer, int hi
     info.doubleScoreOn = IsDoubleScoreOn();
     info.waiveLossOn = IsWaiveLossOn();
     info.checkInOn = IsCheckInOn();
+    std::fill(out + GAME_START_INFO_SIZE, out + size, uint8_t(0));
     return WriteGameStartInfo(info, out, size) ? 1 : 0;
 }
 

@@ -20,9 +20,12 @@ int CCardGameRules::SettleRound(uint8_t* result, int size, int viewer, int disca
 
 // Every game over counts a set, in both modes, so that the table's limit on
 // sets holds in the one-round mode too. The next dealer and leader are set
-// here and kept by the table layer's end.
+// here and kept by the table layer's end. Only a round being played can
+// end, so a second call for the same round changes nothing.
 int CCardGameRules::EndRound(const uint8_t* result, int size)
 {
+    if (!(m_status & TS_PLAYING))
+        return 0;
     const bool gameOver = (m_resultFlags & RF_GAME_OVER) != 0;
     const bool roundIsGame = IsRoundGame() != 0;
     if (gameOver && !roundIsGame)
@@ -64,7 +67,7 @@ int CCardGameRules::EndRound(const uint8_t* result, int size)
 // Answers the chair that timed out, or -1 when none did.
 int CCardGameRules::CheckTurnTimeout(int, int seconds)
 {
-    const bool over = m_turnTick != 0 && TicksSince(Now(), m_turnTick) > static_cast<int64_t>(seconds) * 1000;
+    const bool over = TicksSince(Now(), m_turnTick) > static_cast<int64_t>(seconds) * 1000;
     if (m_status & TS_PLAYING)
         return over ? m_currentChair : NO_CHAIR;
     if ((m_status & TS_WAITING_READY) && over)

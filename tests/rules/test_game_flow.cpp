@@ -275,7 +275,8 @@ TEST(GameFlow, RoundEndKeepsTheSetAndItsLeaderAndWaitsForReadiness)
     EXPECT_EQ(t.GetSeatUser(2)->level, 5) << "a round within a set leaves the levels";
     EXPECT_EQ(At(result, GRI_GAME_OVER), 0);
     const int sets = t.GetSetNumber();
-    t.EndRound(result.data(), GAME_RESULT_INFO_SIZE);
+    EXPECT_EQ(t.EndRound(result.data(), GAME_RESULT_INFO_SIZE), 1);
+    EXPECT_EQ(t.EndRound(result.data(), GAME_RESULT_INFO_SIZE), 0) << "the round has ended already";
     EXPECT_EQ(t.GetSetNumber(), sets);
     EXPECT_EQ(t.GetRoundNumber(), 2);
     EXPECT_EQ(t.GetFirstDealChair(), 0);
@@ -390,8 +391,8 @@ TEST(GameFlow, RecordFillsCheckSizeAndViewerAndShowHands)
     // never in the start record.
     t.EmptyHand(1);
     t.OnChairDone(1);
-    ASSERT_EQ(t.FillGameTableInfo(table.data(), GAME_TABLE_INFO_SIZE, 1, 0), 1);
-    EXPECT_EQ(table[GAME_TABLE_INFO_SIZE], 0xEE) << "nothing past the record";
+    ASSERT_EQ(t.FillGameTableInfo(table.data(), static_cast<int>(table.size()), 1, 0), 1);
+    EXPECT_EQ(table[GAME_TABLE_INFO_SIZE + 7], 0) << "the whole buffer zeroed first";
     GameTableInfo info;
     std::string error;
     ASSERT_TRUE(ReadGameTableInfo(table.data(), GAME_TABLE_INFO_SIZE, &info, &error)) << error;
