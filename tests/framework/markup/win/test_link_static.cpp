@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "framework/controls/link_static.h"
+#include "platform/mfc/dialog.h"
+#include "tests/framework/markup/win/test_popup_ids.h"
+
+TEST(LinkStatic, TakesItsCaptionColoursAndNotifies)
+{
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST_LINKS, nullptr));
+    CLinkStatic link;
+    ASSERT_TRUE(link.SubclassDlgItem(IDC_TEST_LINK, &dialog));
+    EXPECT_EQ(link.GetAddress(), "同意");
+    EXPECT_TRUE(link.GetStyle() & SS_NOTIFY);
+    LOGFONTA font = {};
+    ASSERT_GT(GetObjectA(link.GetFont(), sizeof font, &font), 0);
+    EXPECT_EQ(font.lfUnderline, 0);
+
+    CClientDC screen(nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    const LRESULT brush = dialog.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC),
+                                             reinterpret_cast<LPARAM>(link.m_hWnd));
+    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(brush), GetStockObject(HOLLOW_BRUSH));
+    EXPECT_EQ(GetTextColor(dc), 0xEE0000u);
+
+    link.SetColors(RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3));
+    dialog.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(link.m_hWnd));
+    EXPECT_EQ(GetTextColor(dc), RGB(1, 1, 1));
+
+    // the help program's cursor is not everywhere; a cursor set by hand is shown
+    HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
+    link.SetLinkCursor(hand);
+    EXPECT_EQ(link.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(link.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+              TRUE);
+    EXPECT_EQ(GetCursor(), hand);
+    link.SetLinkCursor(nullptr);
+    dialog.DestroyWindow();
+}
