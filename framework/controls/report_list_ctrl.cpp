@@ -1,0 +1,51 @@
+#include "framework/controls/report_list_ctrl.h"
+
+#include "framework/controls/common/column_spec.h"
+
+void CReportListCtrl::PreSubclassWindow()
+{
+    HWND header = GetHeaderHandle();
+    if (header && !m_header.m_hWnd)
+        m_header.SubclassWindow(header);
+    CListCtrl::PreSubclassWindow();
+}
+
+void CReportListCtrl::RebuildColumns()
+{
+    const int shown = Header_GetItemCount(GetHeaderHandle());
+    for (int i = 0; i < shown; i++)
+        DeleteColumn(0);
+    const std::vector<ColumnSpecEntry> columns = ParseColumnSpec(m_columnSpec.GetString());
+    for (size_t i = 0; i < columns.size(); i++)
+    {
+        LVCOLUMNA column = {};
+        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+        column.fmt = columns[i].format;
+        column.cx = columns[i].width;
+        column.pszText = const_cast<char*>(columns[i].caption.c_str());
+        column.iSubItem = static_cast<int>(i);
+        InsertColumn(static_cast<int>(i), &column);
+    }
+}
+
+int CReportListCtrl::FindColumn(const char* caption) const
+{
+    return FindColumnCaption(ParseColumnSpec(m_columnSpec.GetString()), caption);
+}
+
+int CReportListCtrl::FindItemByData(DWORD value) const
+{
+    const int count = GetItemCount();
+    for (int i = 0; i < count; i++)
+        if (static_cast<DWORD>(GetItemData(i)) == value)
+            return i;
+    return -1;
+}
+
+int CReportListCtrl::ClearSelection()
+{
+    const int count = GetItemCount();
+    for (int i = 0; i < count; i++)
+        SetItemState(i, 0, LVIS_SELECTED);
+    return count;
+}

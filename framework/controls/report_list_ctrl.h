@@ -1,0 +1,29 @@
+#pragma once
+// The framework's report-view list: columns rebuilt from a column
+// description ("caption|width|format|" repeated), columns found by caption
+// and rows by item data. Every column can be resized by the user.
+#include "framework/controls/sort_header_ctrl.h"
+#include "platform/mfc/list_ctrl.h"
+
+class CReportListCtrl : public CListCtrl
+{
+public:
+    // Stores a copy; the columns change at RebuildColumns.
+    void SetColumnSpec(const char* spec) { m_columnSpec = spec ? spec : ""; }
+    void RebuildColumns();
+    // Looks at the stored description, not at the columns shown.
+    int FindColumn(const char* caption) const;
+    // Rows in display order; -1 when no row carries the value.
+    int FindItemByData(DWORD value) const;
+    // Clears the selected state of every row; answers the number of rows.
+    int ClearSelection();
+    void AddExtendedStyle(DWORD style) { SetExtendedStyle(GetExtendedStyle() | style); }
+
+    CSortHeaderCtrl m_header;
+
+protected:
+    void PreSubclassWindow() override;
+
+private:
+    CString m_columnSpec;
+};
