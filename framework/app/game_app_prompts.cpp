@@ -1,0 +1,131 @@
+#include "framework/app/game_app.h"
+
+#include <cstring>
+
+#include "framework/app/app_messages.h"
+#include "platform/mfc/wnd.h"
+#include "framework/app/common/app_prompt_texts.h"
+#include "framework/app/game_comm_thread.h"
+#include "support/le_int32.h"
+#include "support/log.h"
+
+namespace
+{
+const int kStyleQuestion = 33;
+const int kStyleTwoButtons = 65;
+const int kPromptSeconds = 10;
+const size_t kSilverBodySize = 16;
+
+// The system box that stands in for the framework's skinned box.
+UINT SystemBoxType(int style, BOOL singleButton)
+{
+    if (style == kStyleQuestion)
+        return MB_OKCANCEL | MB_ICONQUESTION;
+    if (style == kStyleTwoButtons && !singleButton)
+        return MB_OKCANCEL | MB_ICONINFORMATION;
+    return MB_OK | MB_ICONINFORMATION;
+}
+
+HWND MainWindow()
+{
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->m_hWnd : nullptr;
+}
+}
+
+int CGameApp::MessageBoxModal(const char* text, const char*, const char*, int*, int style, int, int,
+                              BOOL singleButton, BOOL)
+{
+    return ::MessageBoxA(MainWindow(), text, m_launch.title, SystemBoxType(style, singleButton));
+}
+
+void CGameApp::MessageBoxModeless(const char* text, const char*, const char*, int, int style, int, int,
+                                  BOOL singleButton, BOOL)
+{
+    // A modeless box is a final notice: the main window closes when it goes.
+    ::MessageBoxA(MainWindow(), text, m_launch.title, SystemBoxType(style, singleButton));
+    if (HWND main = MainWindow())
+        ::PostMessageA(main, WM_CLOSE, 0, 0);
+}
+
+void CGameApp::ShowWaitText(const char* text, BOOL show)
+{
+    ShowTimedWaitText(show ? text : nullptr, 0);
+}
+
+void CGameApp::ShowTimedWaitText(const char* text, int seconds)
+{
+    CGameCommThread* thread = GetCommThread();
+    if (!thread)
+        return;
+    char* copy = nullptr;
+    if (text)
+    {
+        const size_t length = std::strlen(text);
+        copy = new char[length + 2]();
+        std::memcpy(copy, text, length);
+    }
+    if (!thread->PostThreadMessage(WM_COMM_WAIT_TEXT, reinterpret_cast<WPARAM>(copy), seconds))
+        delete[] copy;
+}
+
+void AppendChatText(const char* text)
+{
+    CGameApp* app = GetGameApp();
+    if (HWND chat = app ? app->GetChatViewWindow() : nullptr)
+        ::SendMessageA(chat, WM_CHAT_APPEND, reinterpret_cast<WPARAM>(text), 0);
+}
+
+void CGameApp::PromptTakeSilver(const unsigned char* body, int size)
+{
+    if (!body || size < static_cast<int>(kSilverBodySize))
+    {
+        LogWrite("too-little-silver reply of %d bytes", size);
+        return;
+    }
+    const int carried = GetInt32LE(body + 8);
+    const int minimum = GetInt32LE(body + 12);
+    int seconds = kPromptSeconds;
+    if (!CanUseSafeBox())
+    {
+        MessageBoxModeless("客官您的银子不够啦，取点银子再来吧！", "确定", "取消", seconds, kStyleTwoButtons);
+        return;
+    }
+    // No safe-box panel exists in this program to take the answer.
+    MessageBoxModal(TakeSilverQuestion(minimum, carried).c_str(), "确定", "取消", &seconds, kStyleQuestion);
+}
+
+void CGameApp::PromptStoreSilver(const unsigned char* body, int size)
+{
+    if (!body || size < static_cast<int>(kSilverBodySize))
+    {
+        LogWrite("too-much-silver reply of %d bytes", size);
+        return;
+    }
+    const int carried = GetInt32LE(body + 8);
+    const int maximum = GetInt32LE(body + 12);
+    int seconds = kPromptSeconds;
+    if (!CanUseSafeBox())
+    {
+        MessageBoxModeless("客官，您的银子也太多了，快去存起来吧！", "确定", "取消", seconds, kStyleTwoButtons);
+        return;
+    }
+    MessageBoxModal(StoreSilverQuestion(maximum, carried).c_str(), "确定", "取消", &seconds, kStyleQuestion);
+}
+
+void CGameApp::OnLowIncomeConfig(BOOL success, const char* errorText, int, int)
+{
+    if (!success)
+        AppendChatText(LowIncomeChatLine(errorText, "获取低保活动配置失败!").c_str());
+}
+
+void CGameApp::OnLowIncomeTaken(BOOL success, const char* errorText, int, int, int amount)
+{
+    if (!success)
+    {
+        AppendChatText(LowIncomeChatLine(errorText, "领取银子失败!").c_str());
+        return;
+    }
+    int seconds = kPromptSeconds;
+    MessageBoxModal(LowIncomeGiftText(amount).c_str(), "确定", "取消", &seconds, kStyleTwoButtons, 0, 0, TRUE);
+}
