@@ -90,6 +90,12 @@ int CCardTable::EndRound(const uint8_t* result, int size)
     return CBaseTable::EndRound(result, size);
 }
 
+// The card layer's result is the table layer's, padded to its own size.
+int CCardTable::GetGameResultSize()
+{
+    return RESULT_CARD_SIZE;
+}
+
 int CCardTable::UpdateSetCount(const uint8_t* result, int size)
 {
     if (result && size >= RESULT_GAME_OVER_COUNT + 4)

@@ -42,6 +42,7 @@ constexpr int BID_REQUEST_PASS = 16;
 constexpr int BID_REQUEST_VALUE = 20;
 
 // The result record's game-over count.
+constexpr int RESULT_CARD_SIZE = 580;
 constexpr int RESULT_GAME_OVER_COUNT = 560;
 
 constexpr int TEST_DECK_TEXT_MAX = 4096;
@@ -58,6 +59,7 @@ public:
     int EndRound(const uint8_t* result, int size) override;
     int GetTableSnapshotSize() override;
     int FillTableSnapshot(uint8_t* out, int size, int viewer, int watcherFlag) override;
+    int GetGameResultSize() override;
     int UpdateSetCount(const uint8_t* result, int size) override;
 
     virtual int MakeDefaultThrow(uint8_t* request, int size);

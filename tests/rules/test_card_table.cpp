@@ -441,3 +441,18 @@ TEST(CardTable, SnapshotCarriesOnlyTheViewersHand)
 }
 
 } // namespace
+
+namespace {
+
+// Each layer answers its own result size; the card layer's carries the game-over count.
+TEST(CardTable, ResultSizeIsTheCardLayers)
+{
+    Harness h;
+    ASSERT_EQ(h.table.GetGameResultSize(), RESULT_CARD_SIZE);
+    std::vector<uint8_t> result(h.table.GetGameResultSize(), 0);
+    result[RESULT_GAME_OVER_COUNT] = 1;
+    const int before = h.table.UpdateSetCount(result.data(), 0);
+    EXPECT_EQ(h.table.UpdateSetCount(result.data(), (int)result.size()), before + 1);
+}
+
+}  // namespace
