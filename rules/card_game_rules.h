@@ -99,7 +99,9 @@ public:
     // Set from outside by the server.
     void SetQuitRequests(int chair, int count);
     void SetSeatRecord(int chair, const GameSeatRecord& record);
-    // The server-settings file; tests point it elsewhere.
+    // The server-settings file, Vornsvr.ini in the program's folder; tests
+    // point it elsewhere.
+    const std::string& GetServerIniPath() const { return m_switches.GetPath(); }
     void SetServerIniPath(const std::string& path) { m_switches = CMemberSwitches(path); }
 
     int GetRoundNumber() const { return m_roundNumber; }

@@ -1,4 +1,5 @@
 // The member switches are read once and kept until the file changes.
+#include "rules/card_game_rules.h"
 #include "rules/member_switches.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ TEST(MemberSwitches, DefaultFileLiesInTheProgramFolder)
     const std::string path = CMemberSwitches::DefaultPath();
     ASSERT_GE(path.size(), 11u);
     EXPECT_EQ(path.substr(path.size() - 11), "Vornsvr.ini");
+    EXPECT_EQ(CCardGameRules().GetServerIniPath(), path);
 }
 
 } // namespace

@@ -35,6 +35,7 @@ public:
     // Readiness between the rounds of a set.
     void SetAllReady();
 
+    // cards: 64 entries, card ids padded with -1.
     ThrowAnswer Throw(int chair, const int* cards);
     ThrowAnswer Pass(int chair);
 
