@@ -1,6 +1,7 @@
 #pragma once
 // Records of the daily check-in: request codes, day cards and the parsed
 // replies the worker hands to the user-interface thread.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ constexpr int CHECKIN_CLAIM_OK = 1;
 constexpr int CHECKIN_MAX_DAYS = 31;
 constexpr int CHECKIN_MAX_SILVER = 100000000;
 constexpr int CHECKIN_MAX_JOIN = 100000;
+constexpr size_t CHECKIN_MAX_MESSAGE = 256;
 
 struct CheckInDay
 {
@@ -31,6 +33,7 @@ struct CheckInQueryReply
 {
     int status = 0;       // "Status"
     int joinedDays = 0;   // "TotalJoinNum"
+    std::string message;  // "Message", cut to CHECKIN_MAX_MESSAGE bytes
     bool hasDays = false; // "Reward" was an array: days replaces the list
     std::vector<CheckInDay> days;
 };
@@ -39,6 +42,7 @@ struct CheckInClaimReply
 {
     int status = 0;  // "Status"
     int silver = 0;  // "SilverNum", read only when status is CHECKIN_CLAIM_OK
+    std::string message;  // "Message", cut to CHECKIN_MAX_MESSAGE bytes
 };
 
 // One served request, as posted by the worker. ok is false when the reply was

@@ -63,6 +63,21 @@ bool ReadBool(const Json::Value& object, const char* key, bool* out, std::string
     return true;
 }
 
+// The service's own text; optional, for display only.
+bool ReadMessage(const Json::Value& object, std::string* out, std::string* error)
+{
+    const Json::Value& value = object["Message"];
+    if (value.isNull())
+        return true;
+    if (!value.isString())
+    {
+        *error = "\"Message\" is not a string";
+        return false;
+    }
+    *out = value.asString().substr(0, CHECKIN_MAX_MESSAGE);
+    return true;
+}
+
 bool ReadDay(const Json::Value& item, CheckInDay* day, std::string* error)
 {
     if (!item.isObject())
@@ -110,6 +125,7 @@ bool ParseCheckInReply(const std::string& text, CheckInQueryReply* reply, std::s
     if (!ParseRoot(text, &root, error) ||
         !ReadInt(root, "Status", INT32_MIN, INT32_MAX, &parsed.status, error) ||
         !ReadInt(root, "TotalJoinNum", 0, CHECKIN_MAX_JOIN, &parsed.joinedDays, error) ||
+        !ReadMessage(root, &parsed.message, error) ||
         !ReadDays(root, &parsed, error))
         return false;
     *reply = parsed;
@@ -121,7 +137,8 @@ bool ParseCheckInResult(const std::string& text, CheckInClaimReply* reply, std::
     Json::Value root;
     CheckInClaimReply parsed;
     if (!ParseRoot(text, &root, error) ||
-        !ReadInt(root, "Status", INT32_MIN, INT32_MAX, &parsed.status, error))
+        !ReadInt(root, "Status", INT32_MIN, INT32_MAX, &parsed.status, error) ||
+        !ReadMessage(root, &parsed.message, error))
         return false;
     // A granted claim must name a silver amount the server can be told.
     if (parsed.status == CHECKIN_CLAIM_OK &&

@@ -28,6 +28,7 @@ TEST(CheckInReply, FullQueryReplyFillsEveryField)
     ASSERT_TRUE(ParseCheckInReply(text, &reply, &error)) << error;
     EXPECT_EQ(reply.status, 0);
     EXPECT_EQ(reply.joinedDays, 2);
+    EXPECT_EQ(reply.message, "ok");
     ASSERT_TRUE(reply.hasDays);
     ASSERT_EQ(reply.days.size(), 2u);
     EXPECT_TRUE(reply.days[0].rewarded);
@@ -117,6 +118,9 @@ TEST(CheckInReply, ClaimRepliesTable)
         {R"({"Status":3,"SilverNum":999})", true, 3, 0},
         {R"({"Status":1})", false, 0, 0},
         {R"({"Status":1,"SilverNum":-50})", false, 0, 0},
+        {R"({"Status":0,"Message":null})", true, 0, 0},
+        {R"({"Status":0,"Message":7})", false, 0, 0},
+        {R"({"Status":1,"Message":["x"],"SilverNum":50})", false, 0, 0},
         {R"({"Status":1,"SilverNum":100000001})", false, 0, 0},
         {R"({"Status":1,"SilverNum":"50"})", false, 0, 0},
         {R"({"Status":true,"SilverNum":50})", false, 0, 0},
@@ -133,6 +137,16 @@ TEST(CheckInReply, ClaimRepliesTable)
         EXPECT_EQ(reply.status, c.status) << c.text;
         EXPECT_EQ(reply.silver, c.silver) << c.text;
     }
+}
+
+TEST(CheckInReply, MessageIsKeptCutAndMayHoldAnyBytes)
+{
+    const std::string text = "{\"Status\":0,\"TotalJoinNum\":0,\"Message\":\"" +
+                             std::string(1000, 'm') + "\\u0000\\n\"}";
+    CheckInQueryReply reply;
+    std::string error;
+    ASSERT_TRUE(ParseCheckInReply(text, &reply, &error)) << error;
+    EXPECT_EQ(reply.message, std::string(CHECKIN_MAX_MESSAGE, 'm'));
 }
 
 TEST(CheckInReply, AnswerRecordNamesItsKindAndFailure)
