@@ -218,8 +218,8 @@ TEST_F(CheckInWorker, ResultForAGoneWindowIsDropped)
     }
     ASSERT_TRUE(worker.CreateSoapThread(gone, Base(Service().Port()), Identity(505)));
     worker.Queue(CHECKIN_REQ_QUERY);
-    // The failed post frees the result (checked by the leak-free exit); the
-    // service saw the request.
+    // The request was served; its result, which no window can take, is freed
+    // by the worker.
     const int before = std::stoi(Service().Command("requests"));
     for (int i = 0; i < 50 && std::stoi(Service().Command("requests")) == before; ++i)
         Sleep(100);
