@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/controls/chat_rich_edit.h"
+#include "framework/controls/common/chat_link.h"
 
 namespace
 {
@@ -140,6 +141,14 @@ TEST_F(ChatRichEditTest, LinksAreMarkedAndRemembered)
     sign = 7;
     EXPECT_EQ(m_edit.GetLinkTarget("No", sign), "");
     EXPECT_EQ(sign, 7);
+
+    // a stored target that is no web address is not opened
+    m_edit.EnableLinks(true);
+    m_edit.AppendMarkup("<e=l,l=file:///c:/windows/notepad.exe>Bad");
+    const CString bad = m_edit.GetLinkTarget("Bad", sign);
+    EXPECT_EQ(bad, "file:///c:/windows/notepad.exe");
+    EXPECT_EQ(ChatLinkToOpen("Bad", bad), "");
+    EXPECT_EQ(ChatLinkToOpen("Go", m_edit.GetLinkTarget("Go", sign)), "http://b.example/");
 }
 
 TEST_F(ChatRichEditTest, LastLineStaysInView)
@@ -158,6 +167,12 @@ TEST_F(ChatRichEditTest, FaceImagesAreInsertedWhenTheFileExists)
     CreateDirectoryA(folder.c_str(), nullptr);
     ASSERT_TRUE(WriteBitmapFile(folder + "12.bmp", 16));
     CreateDirectoryA((folder + "13.bmp").c_str(), nullptr);
+    m_edit.SetFaceDir(folder.c_str());
+
+    // a path longer than MAX_PATH inserts nothing
+    m_edit.SetFaceDir((folder + std::string(300, 'x') + "\\").c_str());
+    m_edit.AppendMarkup("<z=12>");
+    EXPECT_EQ(Length(), 0);
     m_edit.SetFaceDir(folder.c_str());
 
     // no file, a folder of that name: the text only
