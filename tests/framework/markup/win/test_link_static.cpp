@@ -28,6 +28,16 @@ TEST(LinkStatic, TakesItsCaptionColoursAndNotifies)
     dialog.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(link.m_hWnd));
     EXPECT_EQ(GetTextColor(dc), RGB(1, 1, 1));
 
+    // hovering takes the hover colour until the mouse leaves the control
+    link.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    dialog.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(link.m_hWnd));
+    EXPECT_EQ(GetTextColor(dc), RGB(3, 3, 3));
+    EXPECT_EQ(GetCapture(), link.m_hWnd);
+    link.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5000, 2));
+    dialog.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(link.m_hWnd));
+    EXPECT_EQ(GetTextColor(dc), RGB(1, 1, 1));
+    EXPECT_EQ(GetCapture(), nullptr);
+
     // the help program's cursor is not everywhere; a cursor set by hand is shown
     HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
     link.SetLinkCursor(hand);

@@ -9,11 +9,15 @@
 namespace
 {
 int g_shown = 0;
+int g_onceHooks = 0;
 
 class CTestPopup : public CSlidePopupDlg
 {
 protected:
     void OnShown() override { g_shown++; }
+    void OnShowHalf() override { g_onceHooks++; }
+    void OnHideTwoThirds() override { g_onceHooks++; }
+    void OnHideHalf() override { g_onceHooks++; }
 };
 
 RECT WorkArea()
@@ -72,6 +76,8 @@ TEST(SlidePopup, GrowsStaysSlidesDownAndStacks)
                           }));
     EXPECT_EQ(CSlidePopupDlg::OpenPopups(), 0);
     EXPECT_EQ(g_shown, 3);
+    // the half-way hooks run once in the process, not once per popup
+    EXPECT_EQ(g_onceHooks, 3);
 
     struct Expect
     {
