@@ -82,6 +82,18 @@ protected:
         m_client = m_root + "client\\";
         for (const std::string& folder : {m_root, m_hall, m_client})
             ::CreateDirectoryA(folder.c_str(), nullptr);
+        // Process ids come round again: a folder of an earlier run starts without its logs.
+        ::DeleteFileA((m_hall + "hall.log").c_str());
+        ::DeleteFileA((m_hall + "hall.ini").c_str());
+        WIN32_FIND_DATAA found = {};
+        HANDLE search = ::FindFirstFileA((m_client + "Game*.log").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE)
+        {
+            do
+                ::DeleteFileA((m_client + found.cFileName).c_str());
+            while (::FindNextFileA(search, &found));
+            ::FindClose(search);
+        }
         ASSERT_TRUE(CopyProgram(VORN_HALL, HallExe()));
         ASSERT_TRUE(CopyProgram(VORN_TEST_GAME, ClientExe()));
         const char* port = std::getenv("VORN_SERVER_PORT");
