@@ -4,7 +4,6 @@
 // hold the keys "s=" (size in twips), "c=" (decimal COLORREF), "f=" (face),
 // "l=" (link target), "e=" (effect letters u, b, i, l, p) and "z=" (face
 // image number); "<>" is the tag defaults. Bytes are GB2312; no escapes.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,8 +23,12 @@ constexpr uint32_t CHAT_CFE_UNDERLINE = 0x00000004;
 constexpr uint32_t CHAT_CFE_LINK = 0x00000020;
 constexpr uint32_t CHAT_CFE_AUTOCOLOR = 0x40000000;
 
-constexpr uint32_t CHAT_BASE_MASK = 0xE8000027;
-constexpr uint32_t CHAT_BASE_EFFECTS_KEEP = 0xBFFFFFD8;
+// Every piece sets these fields and starts without these effects.
+constexpr uint32_t CHAT_BASE_MASK = CHAT_CFM_BOLD | CHAT_CFM_ITALIC | CHAT_CFM_UNDERLINE | CHAT_CFM_LINK |
+                                    CHAT_CFM_CHARSET | CHAT_CFM_FACE | CHAT_CFM_COLOR | CHAT_CFM_SIZE;
+constexpr uint32_t CHAT_BASE_EFFECTS_KEEP =
+    ~(CHAT_CFE_BOLD | CHAT_CFE_ITALIC | CHAT_CFE_UNDERLINE | CHAT_CFE_LINK | CHAT_CFE_AUTOCOLOR);
+static_assert(CHAT_BASE_MASK == 0xE8000027 && CHAT_BASE_EFFECTS_KEEP == 0xBFFFFFD8, "base format bits");
 constexpr uint8_t CHAT_CHARSET_GB2312 = 134;
 constexpr int CHAT_DEFAULT_HEIGHT = 180;
 constexpr int CHAT_FACE_NAME_SIZE = 32;
