@@ -2,6 +2,8 @@
 
 #include "framework/controls/link_static.h"
 #include "platform/mfc/dialog.h"
+
+#include <commctrl.h>
 #include "tests/framework/markup/win/test_popup_ids.h"
 
 TEST(LinkStatic, TakesItsCaptionColoursAndNotifies)
@@ -15,6 +17,31 @@ TEST(LinkStatic, TakesItsCaptionColoursAndNotifies)
     LOGFONTA font = {};
     ASSERT_GT(GetObjectA(link.GetFont(), sizeof font, &font), 0);
     EXPECT_EQ(font.lfUnderline, 0);
+
+    // the tooltip shows the caption as the address (a popup is owned by the top-level window)
+    struct Find
+    {
+        HWND owner;
+        HWND tip;
+    } find = {dialog.m_hWnd, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND wnd, LPARAM lp) -> BOOL {
+        Find* f = reinterpret_cast<Find*>(lp);
+        char name[64] = {};
+        GetClassNameA(wnd, name, sizeof name);
+        if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(wnd, GW_OWNER) == f->owner)
+            f->tip = wnd;
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&find));
+    ASSERT_NE(find.tip, nullptr);
+    EXPECT_EQ(SendMessageA(find.tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    char tipText[80] = {};
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = link.m_hWnd;
+    tool.uId = 1;
+    tool.lpszText = tipText;
+    SendMessageA(find.tip, TTM_GETTEXTA, sizeof tipText, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(tipText, "同意");
 
     CClientDC screen(nullptr);
     CDC dc;
