@@ -4,6 +4,7 @@
 
 #include "framework/controls/common/icon_menu_layout.h"
 #include "framework/controls/common/menu_template.h"
+#include "framework/controls/menu_mem_dc.h"
 
 namespace
 {
@@ -474,9 +475,18 @@ void CIconMenu::DrawItem(DRAWITEMSTRUCT* dis)
     dc.Attach(dis->hDC);
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
     if ((dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE) || face == ::GetSysColor(COLOR_MENU))
+    {
         DrawClassic(&dc, dis, record);
+    }
+    else if (dis->itemState & ODS_GRAYED)
+    {
+        CMenuMemDC item(&dc, CRect(dis->rcItem));
+        DrawFlat(&item, dis, record, face);
+    }
     else
+    {
         DrawFlat(&dc, dis, record, face);
+    }
     dc.Detach();
 }
 

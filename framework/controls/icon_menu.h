@@ -63,7 +63,6 @@ private:
     void ReleaseTree();
     // The level holding the command, depth first; null when none does.
     CIconMenu* FindLevel(UINT command);
-    int RecordIndexAt(UINT pos) const;
     CIconMenuItem* RecordOf(UINT command);
     void DrawClassic(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuItem* item);
     void DrawFlat(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuItem* item, COLORREF face);

@@ -3,10 +3,19 @@
 #include <string>
 
 #include "framework/controls/icon_menu.h"
+#include "framework/controls/menu_mem_dc.h"
 #include "tests/framework/controls/win/canvas.h"
 
 namespace
 {
+UINT TypeAt(HMENU menu, int pos)
+{
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE;
+    return GetMenuItemInfoA(menu, static_cast<UINT>(pos), TRUE, &info) ? info.fType : 0;
+}
+
 const CIconMenuItem* RecordAt(HMENU menu, int pos)
 {
     MENUITEMINFOA info = {};
@@ -90,14 +99,10 @@ TEST_F(IconMenuTest, LoadedLevelsAreOwnerDrawnBelowThePlainFirstLevel)
     EXPECT_FALSE(CIconMenu().LoadMenu(999));
     const UINT top = GetMenuState(m_menu, 0, MF_BYPOSITION);
     EXPECT_TRUE(top & MF_POPUP);
-    MENUITEMINFOA info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE;
-    ASSERT_TRUE(GetMenuItemInfoA(m_menu, 0, TRUE, &info));
-    EXPECT_FALSE(info.fType & MFT_OWNERDRAW) << std::hex << info.fType << " " << top;
+    EXPECT_FALSE(TypeAt(m_menu, 0) & MFT_OWNERDRAW);
     ASSERT_EQ(m_popup->GetMenuItemCount(), 7);
     for (int i = 0; i < 7; i++)
-        EXPECT_TRUE(GetMenuState(*m_popup, static_cast<UINT>(i), MF_BYPOSITION) & MF_OWNERDRAW) << i;
+        EXPECT_TRUE(TypeAt(*m_popup, i) & MFT_OWNERDRAW) << i;
     EXPECT_EQ(RecordAt(*m_popup, 2)->text, L"详细信息");
     EXPECT_TRUE(RecordAt(*m_popup, 1)->flags & MF_SEPARATOR);
     ASSERT_NE(m_popup->GetSubMenu(5), nullptr);
@@ -241,5 +246,22 @@ TEST_F(IconMenuTest, DestroyFreesTheWholeTree)
     EXPECT_FALSE(IsMenu(popup));
     EXPECT_EQ(m_menu.GetSubMenu(0), nullptr);
     EXPECT_EQ(CMenu::FromHandlePermanent(popup), nullptr);
+}
+
+TEST(MenuMemDC, DrawsInItemCoordinatesAndLandsOnTheTarget)
+{
+    CCanvas target(50, 30);
+    const CRect item(10, 5, 30, 20);
+    {
+        CMenuMemDC mem(&target.m_dc, item);
+        mem.FillSolidRect(item, RGB(255, 0, 0));
+        mem.SetPixel(12, 6, RGB(0, 0, 255));
+        EXPECT_EQ(target.At(10, 5), RGB(1, 2, 3)); // nothing before the end
+    }
+    EXPECT_EQ(target.At(10, 5), RGB(255, 0, 0));
+    EXPECT_EQ(target.At(29, 19), RGB(255, 0, 0));
+    EXPECT_EQ(target.At(12, 6), RGB(0, 0, 255));
+    EXPECT_EQ(target.At(9, 5), RGB(1, 2, 3));
+    EXPECT_EQ(target.At(30, 20), RGB(1, 2, 3));
 }
 }
