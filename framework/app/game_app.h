@@ -69,6 +69,10 @@ public:
     CGameCommThread* GetCommThread() const;
     // The exit report (WM_COPYDATA kind 2, or 5 after a drop while playing).
     LRESULT ReportToHall(HWND sender);
+    // Tells the communication thread and the hall which window is the client's.
+    void AnnounceMainWindow(CWnd* mainWnd);
+    // The hall's signature, waited for at most 6 seconds; empty when none came.
+    CString RequestSignFromHall();
     BOOL PostToHallFrame(UINT message, WPARAM wParam, LPARAM lParam);
     // The command line of a relaunch with the own launch record (flags changed first).
     CString BuildRelaunchCommandLine();

@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "framework/app/app_messages.h"
 #include "platform/mfc/wnd.h"
 #include "framework/app/common/bounded_text.h"
@@ -26,10 +29,16 @@ UINT OpenBrowserJob(void* param)
 }
 }
 
-CString CGameApp::BuildSignedUrl(const char* url, BOOL)
+CString CGameApp::BuildSignedUrl(const char* url, BOOL withSign)
 {
-    // The signature query comes from the hall; without it the address stands as it is.
-    return CString(url ? url : "");
+    CString result(url ? url : "");
+    if (!withSign)
+        return result;
+    char query[320];
+    std::snprintf(query, sizeof query, "uid=%d&sign=%s", GetUserId(), RequestSignFromHall().GetString());
+    result += std::strchr(result.GetString(), '?') ? "&" : "?";
+    result += query;
+    return result;
 }
 
 BOOL CGameApp::OpenUrlInBrowser(const char* url, BOOL withSign)

@@ -2,6 +2,7 @@
 
 #include "framework/app/app_messages.h"
 #include "framework/app/game_comm_thread.h"
+#include "framework/app/hall_link.h"
 #include "support/log.h"
 
 namespace
@@ -21,6 +22,10 @@ BOOL CGameApp::StartCommThread()
     CGameCommThread* thread = new CGameCommThread();
     // Stopping waits on the handle, so the object outlives its thread.
     thread->m_bAutoDelete = false;
+    thread->SetInitialSkinPath(GetSkinPath());
+    // Both threads read the hall's window and key: they are set before the thread runs.
+    CHallLink::Instance().SetHallWindow(GetHallWindow());
+    CHallLink::Instance().LoadKey(GetDeploySettingsPath());
     // CreateThread returns once the thread's queue exists, so no post is lost.
     if (!thread->CreateThread())
     {

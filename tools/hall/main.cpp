@@ -4,12 +4,15 @@
 // client sends, and ends when the client has ended.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "framework/app/common/hall_messages.h"
 #include "framework/app/common/hall_report.h"
 #include "framework/app/common/launch_record.h"
 #include "support/path_parts.h"
+#include "tools/hall/hall_conversation.h"
 #include "tools/hall/hall_folder.h"
 #include "tools/hall/hall_log.h"
 #include "tools/hall/hall_settings.h"
@@ -21,6 +24,7 @@ const UINT_PTR kWatchTimer = 1;
 const UINT kWatchMs = 200;
 
 HANDLE g_client = nullptr;
+CHallConversation g_conversation;
 
 void LogReport(ULONG_PTR kind, const COPYDATASTRUCT* data, WPARAM sender)
 {
@@ -51,6 +55,21 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
                     static_cast<unsigned long>(data->cbData));
         return TRUE;
     }
+    case WM_HALL_GAME_WINDOW:
+        g_conversation.OnGameWindow(reinterpret_cast<HWND>(wParam), static_cast<int>(lParam));
+        return 0;
+    case WM_APP:
+        g_conversation.SendEnterData();
+        return 0;
+    case WM_HALL_GET_SIGN:
+        g_conversation.OnGetSign(reinterpret_cast<HWND>(wParam), static_cast<uint32_t>(lParam));
+        return 0;
+    case WM_HALL_SHOW_PLAYER:
+        g_conversation.OnShowPlayer(reinterpret_cast<HWND>(wParam), static_cast<int>(lParam));
+        return 0;
+    case WM_HALL_TABLE_NOTIFY:
+        HallLog("table notice %ld", static_cast<long>(lParam));
+        return 0;
     case WM_TIMER:
         if (wParam == kWatchTimer && g_client && ::WaitForSingleObject(g_client, 0) == WAIT_OBJECT_0)
         {
@@ -129,6 +148,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     if (!frame)
         return 1;
     ::ShowWindow(frame, SW_SHOWMINNOACTIVE);
+    // A second window of the hall: the sender of blocks that a test wants refused.
+    HWND other = ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+    g_conversation.SetWindows(frame, other);
+    const char* deploy = std::getenv("VORN_DEPLOY_SETTINGS");
+    g_conversation.Configure(settings, settingsPath,
+                             deploy && *deploy ? std::string(deploy) : std::string(folder) + "vorn-deploy.ini");
 
     if (settings.clientPath.empty())
     {

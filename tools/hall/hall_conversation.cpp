@@ -1,0 +1,201 @@
+#include "tools/hall/hall_conversation.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "framework/app/common/enter_data.h"
+#include "framework/app/common/hall_messages.h"
+#include "framework/app/common/hall_records.h"
+#include "tools/hall/hall_log.h"
+
+namespace
+{
+const char kSection[] = "Hall";
+
+std::string Text(const char* key, const char* fallback, const std::string& path)
+{
+    char text[1024] = {};
+    ::GetPrivateProfileStringA(kSection, key, fallback, text, sizeof text, path.c_str());
+    return text;
+}
+
+// "id,name,chair[,lookOn];..." in the order the entries are sent.
+std::vector<HallPlayer> ParsePlayers(const std::string& text)
+{
+    std::vector<HallPlayer> players;
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ';'))
+    {
+        std::stringstream fields(item);
+        std::string id, name, chair, lookOn;
+        std::getline(fields, id, ',');
+        std::getline(fields, name, ',');
+        std::getline(fields, chair, ',');
+        std::getline(fields, lookOn, ',');
+        HallPlayer p;
+        p.userId = std::atoi(id.c_str());
+        p.name = name;
+        p.chair = std::atoi(chair.c_str());
+        p.lookOn = std::atoi(lookOn.c_str());
+        if (p.userId)
+            players.push_back(p);
+    }
+    return players;
+}
+
+PlayerEntry EntryOf(const HallPlayer& p, int tableNo)
+{
+    PlayerEntry e;
+    e.SetUserId(p.userId);
+    e.SetName(p.name.c_str());
+    e.SetTableNo(tableNo);
+    e.SetChair(p.chair);
+    e.SetLookOn(p.lookOn);
+    e.SetSilver(1000 + p.userId);
+    return e;
+}
+}  // namespace
+
+bool CHallConversation::Configure(const HallSettings& settings, const std::string& settingsPath,
+                                  const std::string& deployPath)
+{
+    m_settings = settings;
+    HallPlayer own;
+    own.userId = settings.record.userId;
+    own.name = settings.userName;
+    own.chair = settings.record.chairNo;
+    own.lookOn = settings.record.lookOn;
+    (own.lookOn ? m_watchers : m_players).push_back(own);
+    for (const HallPlayer& p : ParsePlayers(Text("Players", "", settingsPath)))
+        m_players.push_back(p);
+    for (HallPlayer p : ParsePlayers(Text("Watchers", "", settingsPath)))
+    {
+        p.lookOn = 1;
+        m_watchers.push_back(p);
+    }
+    const std::vector<HallPlayer> joining = ParsePlayers(Text("JoinWatcher", "", settingsPath));
+    if (!joining.empty())
+    {
+        m_joiningWatcher = joining.front();
+        m_joiningWatcher.lookOn = 1;
+    }
+    const std::vector<HallPlayer> quitting = ParsePlayers(Text("PlayerQuit", "", settingsPath));
+    if (!quitting.empty())
+    {
+        m_quitUser = quitting.front().userId;
+        m_quitChair = quitting.front().chair;
+    }
+    m_signMode = Text("SignMode", "answer", settingsPath);
+    m_sign = Text("Sign", "0123abcd", settingsPath);
+    m_blockMode = Text("BlockMode", "", settingsPath);
+
+    char key[80] = {};
+    ::GetPrivateProfileStringA("GameHall", "HallKey", "", key, sizeof key, deployPath.c_str());
+    const bool haveKey = ParseHallKey(key, m_key);
+    SecureZeroMemory(key, sizeof key);
+    if (!haveKey)
+        HallLog("no hall key in %s ([GameHall] HallKey)", deployPath.c_str());
+    return haveKey;
+}
+
+std::vector<unsigned char> CHallConversation::BuildEnterData() const
+{
+    RoomRecord room;
+    room.SetRoomOptions(m_settings.record.roomOptions);
+    room.SetRoomConfig(m_settings.record.roomConfig);
+    room.SetRoomValue(m_settings.record.roomValue);
+    room.SetText(20, ROOM_TEXT_SIZE, "本地");
+    room.SetText(212, ROOM_TEXT_SIZE, "测试房");
+    TableRecord table;
+    table.SetInt(0, m_settings.record.tableNo);
+    table.SetPlayerCount(static_cast<int32_t>(m_players.size()));
+    table.SetInt(12, static_cast<int32_t>(m_watchers.size()));
+    std::vector<unsigned char> data(room.m_bytes, room.m_bytes + ROOM_RECORD_SIZE);
+    data.insert(data.end(), table.m_bytes, table.m_bytes + TABLE_RECORD_SIZE);
+    for (const auto* list : {&m_players, &m_watchers})
+        for (const HallPlayer& p : *list)
+        {
+            const PlayerEntry e = EntryOf(p, m_settings.record.tableNo);
+            data.insert(data.end(), e.m_bytes, e.m_bytes + PLAYER_ENTRY_SIZE);
+        }
+    return data;
+}
+
+void CHallConversation::SendBlock(HWND receiver, int kind, const std::vector<unsigned char>& plain)
+{
+    std::vector<unsigned char> block = EncipherHallData(m_key, plain.data(), plain.size());
+    if (m_blockMode == "short" && block.size() > 16)
+        block.resize(block.size() / 2 - block.size() / 2 % 16);
+    const HWND sender = m_blockMode == "other-window" && m_other ? m_other : m_hall;
+    COPYDATASTRUCT data = {};
+    data.dwData = static_cast<ULONG_PTR>(kind);
+    data.cbData = static_cast<DWORD>(block.size());
+    data.lpData = block.data();
+    DWORD_PTR answer = 0;
+    const bool sent = ::SendMessageTimeoutA(receiver, WM_COPYDATA, reinterpret_cast<WPARAM>(sender),
+                                            reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, HALL_SEND_TIMEOUT_MS,
+                                            &answer) != 0;
+    HallLog("sent block kind=%d of %lu bytes%s%s", kind, static_cast<unsigned long>(block.size()),
+            sender == m_hall ? "" : " from another window", sent ? "" : " (not taken)");
+}
+
+void CHallConversation::OnGameWindow(HWND client, int tableNo)
+{
+    HallLog("client window announced, table=%d", tableNo);
+    m_client = client;
+    // The client waits in its send: answer once the send has returned.
+    ::PostMessageA(m_hall, WM_APP, 0, 0);
+}
+
+void CHallConversation::SendEnterData()
+{
+    if (!m_client)
+        return;
+    SendBlock(m_client, COPYDATA_ENTER_DATA, BuildEnterData());
+    if (m_joiningWatcher.userId)
+    {
+        const PlayerEntry e = EntryOf(m_joiningWatcher, m_settings.record.tableNo);
+        SendBlock(m_client, COPYDATA_WATCHER_JOINED, std::vector<unsigned char>(e.m_bytes, e.m_bytes + PLAYER_ENTRY_SIZE));
+    }
+    if (m_quitUser)
+    {
+        PlayerQuitNotice notice;
+        notice.hallWindow = static_cast<int32_t>(reinterpret_cast<intptr_t>(m_hall));
+        notice.userId = m_quitUser;
+        notice.tableNo = m_settings.record.tableNo;
+        notice.chair = m_quitChair;
+        std::vector<unsigned char> plain(PLAYER_QUIT_NOTICE_SIZE);
+        WritePlayerQuitNotice(notice, plain.data());
+        SendBlock(m_client, COPYDATA_PLAYER_QUIT, plain);
+    }
+}
+
+void CHallConversation::OnGetSign(HWND dialog, uint32_t reference)
+{
+    HallLog("signature request %u (%s)", reference, m_signMode.c_str());
+    if (m_signMode == "silent")
+        return;
+    if (m_signMode == "late")
+        ::Sleep(HALL_SIGN_WAIT_MS + 1000);
+    SignReply reply;
+    reply.userId = m_settings.record.userId + (m_signMode == "wrong-user" ? 1 : 0);
+    reply.sign = m_sign;
+    reply.reference = reference + (m_signMode == "unknown-reference" ? 1000 : 0);
+    std::vector<unsigned char> plain(SIGN_REPLY_SIZE);
+    WriteSignReply(reply, plain.data());
+    SendBlock(dialog, COPYDATA_SIGN_REPLY, plain);
+}
+
+void CHallConversation::OnShowPlayer(HWND client, int userId)
+{
+    HallLog("player details asked for user %d", userId);
+    for (const auto* list : {&m_players, &m_watchers})
+        for (const HallPlayer& p : *list)
+            if (p.userId == userId)
+            {
+                const PlayerEntry e = EntryOf(p, m_settings.record.tableNo);
+                SendBlock(client, COPYDATA_PLAYER_INFO, std::vector<unsigned char>(e.m_bytes, e.m_bytes + PLAYER_ENTRY_SIZE));
+                return;
+            }
+}
