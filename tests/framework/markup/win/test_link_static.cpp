@@ -1,10 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include "framework/controls/link_static.h"
 #include "platform/mfc/dialog.h"
-
-#include <commctrl.h>
 #include "tests/framework/markup/win/test_popup_ids.h"
+
+namespace
+{
+struct FoundTip
+{
+    HWND owner;
+    HWND tip;
+};
+
+BOOL CALLBACK FindTip(HWND wnd, LPARAM lp)
+{
+    FoundTip* f = reinterpret_cast<FoundTip*>(lp);
+    char name[64] = {};
+    GetClassNameA(wnd, name, sizeof name);
+    if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(wnd, GW_OWNER) == f->owner)
+        f->tip = wnd;
+    return TRUE;
+}
+}
 
 TEST(LinkStatic, TakesItsCaptionColoursAndNotifies)
 {
@@ -19,19 +39,8 @@ TEST(LinkStatic, TakesItsCaptionColoursAndNotifies)
     EXPECT_EQ(font.lfUnderline, 0);
 
     // the tooltip shows the caption as the address (a popup is owned by the top-level window)
-    struct Find
-    {
-        HWND owner;
-        HWND tip;
-    } find = {dialog.m_hWnd, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), [](HWND wnd, LPARAM lp) -> BOOL {
-        Find* f = reinterpret_cast<Find*>(lp);
-        char name[64] = {};
-        GetClassNameA(wnd, name, sizeof name);
-        if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(wnd, GW_OWNER) == f->owner)
-            f->tip = wnd;
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&find));
+    FoundTip find = {dialog.m_hWnd, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), FindTip, reinterpret_cast<LPARAM>(&find));
     ASSERT_NE(find.tip, nullptr);
     EXPECT_EQ(SendMessageA(find.tip, TTM_GETTOOLCOUNT, 0, 0), 1);
     char tipText[80] = {};
