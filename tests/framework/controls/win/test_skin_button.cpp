@@ -117,6 +117,27 @@ TEST_F(SkinButtonTest, PressedMovesTheIconByOnePixel)
     EXPECT_EQ(down.At(20, 20), HOT);
 }
 
+TEST_F(SkinButtonTest, HoverEndsOnLeaveCancelDeactivateAndDisable)
+{
+    Make(BS_PUSHBUTTON);
+    struct Case
+    {
+        UINT msg;
+        WPARAM wp;
+    } cases[] = {{WM_MOUSELEAVE, 0}, {WM_CANCELMODE, 0}, {WM_ACTIVATE, WA_INACTIVE}, {WM_ENABLE, FALSE}};
+    for (const Case& c : cases)
+    {
+        Hover(5, 5);
+        CCanvas hot(W, H);
+        Draw(hot, 0);
+        ASSERT_EQ(hot.At(1, 1), HOT) << c.msg;
+        m_button.SendMessage(c.msg, c.wp);
+        CCanvas after(W, H);
+        Draw(after, 0);
+        EXPECT_EQ(after.At(1, 1), PLAIN) << c.msg;
+    }
+}
+
 TEST_F(SkinButtonTest, PressDraggedInDoesNotLight)
 {
     Make(BS_PUSHBUTTON);
