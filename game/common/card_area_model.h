@@ -11,6 +11,8 @@
 
 #include "game/common/card_slot.h"
 
+struct GameTableInfo;
+
 #include <functional>
 
 // Room option bits the card area looks at.
@@ -90,6 +92,18 @@ public:
     bool FindBeatingBomb(int* out, const ThrowCheck& canThrow);
     bool AutoSelectLead(int* out, const ThrowCheck& canThrow);
     bool ShouldAutoPass() const;
+
+    // Large to small: key descending, equal keys by suit descending.
+    void SortHand(int seat);
+
+    // Rebuilding from the table record, for the own chair 0..3; false when
+    // the chair or the record's cards do not fit, with nothing changed.
+    bool RestoreHands(const GameTableInfo& info, int ownChair);
+    bool RestoreLastThrow(const GameTableInfo& info, int ownChair);
+    // Hands of 10 cards or fewer, and a partner's hand that is known, spread.
+    void RestoreHandSpacing(const GameTableInfo& info, int ownChair);
+    // A seat's hand made known by the server.
+    bool LayoutSeatCards(int seat, const int* list, int n);
 
     // Teams and layout.
     void SetTeams();
