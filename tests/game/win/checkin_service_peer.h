@@ -1,6 +1,8 @@
 #pragma once
 // The local check-in service of tools/web, started for the test program on a
 // free loopback port; it stops when its control connection closes.
+#include "tests/common/win/helper_process.h"
+
 #include <string>
 
 class CCheckInServicePeer
@@ -23,9 +25,8 @@ public:
 private:
     CCheckInServicePeer();
     ~CCheckInServicePeer();
-    std::string ReadLine();
 
-    unsigned long long m_control = ~0ull;  // SOCKET
+    CHelperProcess m_process;
     int m_port = 0;
     std::string m_error;
 };

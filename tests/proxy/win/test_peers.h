@@ -1,5 +1,7 @@
 #pragma once
 // The peers of tools/proxy/peers.py, started once per test program.
+#include "tests/common/win/helper_process.h"
+
 #include <map>
 #include <string>
 
@@ -26,9 +28,8 @@ public:
 private:
     CTestPeers();
     ~CTestPeers();
-    std::string ReadLine();
 
-    unsigned long long m_control = ~0ull;  // SOCKET
+    CHelperProcess m_process;
     std::map<std::string, std::string> m_values;
     std::string m_error;
 };
