@@ -2,7 +2,9 @@
 
 #include "tests/game/card_area_test_cards.h"
 
+#include <algorithm>
 #include <climits>
+#include <random>
 
 TEST(CardAreaHands, HandIsCentredAndReadBackInSlotOrder)
 {
@@ -201,4 +203,41 @@ TEST(CardAreaHands, SpacingAndResets)
     EXPECT_EQ(model.GetTeam(SEAT_RIGHT), 0);
     EXPECT_EQ(model.GetTeam(SEAT_OWN), 1);
     EXPECT_EQ(model.GetTeam(7), 0);
+}
+
+TEST(CardAreaHands, RandomListsAreTakenOnlyWhenSound)
+{
+    std::mt19937 random(7);
+    CCardAreaModel model;
+    for (int round = 0; round < 2000; ++round)
+    {
+        const int n = std::uniform_int_distribution<int>(-2, CARD_LIST_SIZE + 4)(random);
+        std::vector<int> list(CARD_LIST_SIZE + 8);
+        bool sound = n >= 0 && n <= CARD_LIST_SIZE;
+        int ids = 0;
+        for (int i = 0; i < std::max(n, 0); ++i)
+        {
+            // Mostly cards and gaps, now and then something hostile.
+            const int pick = static_cast<int>(random() % 200);
+            list[i] = pick < 162 ? pick : pick < 190 ? NO_CARD : static_cast<int>(random() >> 1) - 0x40000000;
+            if (!IsCardListEntry(list[i]))
+                sound = false;
+            ids += list[i] != NO_CARD;
+        }
+        const int seat = static_cast<int>(random() % 6) - 1;
+        const int count = std::uniform_int_distribution<int>(-1, HAND_LIST_SIZE + 1)(random);
+        const bool fits = CCardAreaModel::ValidSeat(seat) && count >= 0 && count <= HAND_LIST_SIZE
+                          && (HAND_LIST_SIZE - count) / 2 + ids <= HAND_LIST_SIZE;
+        EXPECT_EQ(model.SetHandCards(seat, count, list.data(), n), sound && fits);
+        EXPECT_EQ(model.SelectCards(seat, list.data(), n), sound && CCardAreaModel::ValidSeat(seat));
+        model.ReplaceHandCards(seat, list.data(), n);
+        for (int s = 0; s < SEAT_COUNT; ++s)
+        {
+            int hand[HAND_LIST_SIZE];
+            const int held = model.GetHandCards(s, hand);
+            ASSERT_LE(held, HAND_LIST_SIZE);
+            for (int i = 0; i < held; ++i)
+                ASSERT_TRUE(IsCardListEntry(hand[i]));
+        }
+    }
 }
