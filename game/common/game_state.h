@@ -49,6 +49,8 @@ public:
     // score deltas, totals and member switches always survive.
     void ResetRound(int resultFlags, int roomOptions);
     void ResetStatus();
+    // A player has left: the score deltas and totals of every chair go.
+    void ClearSeatScores();
     // The deal has ended: play begins with the first throw.
     void SetPlayStarted();
 

@@ -27,3 +27,9 @@ void CCardGameState::ResetRound(int resultFlags, int roomOptions)
     m_info.checkInOn = kept.checkInOn;
     DrawScorePanel();
 }
+
+void CCardGameState::ClearSeatScores()
+{
+    std::fill(m_info.lastScoreDeltas, m_info.lastScoreDeltas + GAME_CHAIRS, 0);
+    std::fill(m_info.scoreTotals, m_info.scoreTotals + GAME_CHAIRS, 0);
+}

@@ -111,4 +111,15 @@ TEST(GameStateReset, ResetStatusClearsTableAndRules)
     EXPECT_EQ(0, state.GetRules().GetStatus());
     EXPECT_EQ(17, state.GetTableInfo().hand[0]);
 }
+
+TEST(GameStateReset, LeavingPlayerTakesAllScoresAlong)
+{
+    CCardGameState state;
+    Load(state, Running());
+    state.ClearSeatScores();
+    GameTableInfo expected = Running();
+    expected.lastScoreDeltas[0] = 0;
+    expected.scoreTotals[3] = 0;
+    EXPECT_EQ(Bytes(expected), Bytes(state.GetTableInfo()));
+}
 }  // namespace

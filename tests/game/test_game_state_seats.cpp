@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/common/game_state_seats.h"
+#include "game/common/table_layout.h"
 
 #include <vector>
 
@@ -79,8 +80,10 @@ TEST(GameStateSeats, TurnMovesLeftBottomRightTop)
     }
 }
 
-TEST(GameStateSeats, FontsAndNeighbours)
+TEST(GameStateSeats, FontsNeighboursAndMargins)
 {
+    static_assert(GetSideMargin(true) == 10 && GetSideMargin(false) == 20, "side margins");
+
     const int fonts[][2] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 0}};
     for (const auto& f : fonts)
         EXPECT_EQ(f[1], GetFontIndex(f[0]));
