@@ -222,7 +222,7 @@ int CCardAreaModel::HitTestHand(int x, int y) const
     // From the right end down: the card drawn on top wins.
     for (int slot = HAND_LIST_SIZE - 1; slot >= 0; --slot)
     {
-        const CardSlot& s = m_hand[SEAT_OWN][slot];
+        const CardSlot& s = m_hand[SEAT_BOTTOM][slot];
         if (!s.present || !s.hitTestable)
             continue;
         if (x >= s.x && x < s.x + CARD_WIDTH && y >= s.y && y < s.y + CARD_HEIGHT)
@@ -235,7 +235,7 @@ bool CCardAreaModel::SetPlayedCards(int seat, int count, const int* list, int n)
 {
     if (!ValidSeat(seat) || count < 0 || count > HAND_LIST_SIZE || !IsCardListSound(list, n))
         return false;
-    const int start = seat == SEAT_TOP || seat == SEAT_OWN ? (HAND_LIST_SIZE - count) / 2 : 0;
+    const int start = seat == SEAT_TOP || seat == SEAT_BOTTOM ? (HAND_LIST_SIZE - count) / 2 : 0;
     if (start + CountIds(list, n) > HAND_LIST_SIZE)
         return false;
     ClearPlayedCards(seat);

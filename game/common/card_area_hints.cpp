@@ -25,10 +25,10 @@ bool CCardAreaModel::TakeSelection(int* out, const ThrowCheck& canThrow)
     if (canThrow && canThrow())
     {
         if (out)
-            GetSelectedCards(SEAT_OWN, out);
+            GetSelectedCards(SEAT_BOTTOM, out);
         return true;
     }
-    SetAllSelected(SEAT_OWN, false);
+    SetAllSelected(SEAT_BOTTOM, false);
     return false;
 }
 
@@ -36,7 +36,7 @@ int CCardAreaModel::CountKeysOfHand(int* values) const
 {
     int hand[CARD_LIST_SIZE];
     ClearCardList(hand, CARD_LIST_SIZE);
-    const int held = GetHandCards(SEAT_OWN, hand);
+    const int held = GetHandCards(SEAT_BOTTOM, hand);
     CCardGameRules rules;
     int faces[CARD_LIST_SIZE] = {};
     rules.CountFaces(hand, CARD_LIST_SIZE, faces);
@@ -47,14 +47,14 @@ int CCardAreaModel::CountKeysOfHand(int* values) const
 
 bool CCardAreaModel::TryNOfEachValue(int* out, int n, const ThrowCheck& canThrow)
 {
-    SetAllSelected(SEAT_OWN, false);
+    SetAllSelected(SEAT_BOTTOM, false);
     for (int slot = HAND_LIST_SIZE - 1; slot >= 0; --slot)
     {
-        const CardSlot& s = m_hand[SEAT_OWN][slot];
+        const CardSlot& s = m_hand[SEAT_BOTTOM][slot];
         // A group smaller than n selects nothing and cannot be thrown.
-        if (!s.present || CountSameValue(SEAT_OWN, s.card) < n)
+        if (!s.present || CountSameValue(SEAT_BOTTOM, s.card) < n)
             continue;
-        SelectNOfValue(SEAT_OWN, n, CardKeyOf(s.card));
+        SelectNOfValue(SEAT_BOTTOM, n, CardKeyOf(s.card));
         if (TakeSelection(out, canThrow))
             return true;
     }
@@ -75,23 +75,23 @@ bool CCardAreaModel::HintBeatingGroup(int* out, const ThrowCheck& canThrow)
     }
     if (found)
         return true;
-    SetAllSelected(SEAT_OWN, false);
+    SetAllSelected(SEAT_BOTTOM, false);
     return FindBeatingBomb(out, canThrow);
 }
 
 bool CCardAreaModel::FindBeatingSingle(int* out, const ThrowCheck& canThrow)
 {
-    SetAllSelected(SEAT_OWN, false);
+    SetAllSelected(SEAT_BOTTOM, false);
     if (LastThrowType(m_lastThrow) != UNIT_SINGLE)
         return false;
     for (int slot = HAND_LIST_SIZE - 1; slot >= 0; --slot)
     {
-        const CardSlot& s = m_hand[SEAT_OWN][slot];
+        const CardSlot& s = m_hand[SEAT_BOTTOM][slot];
         // Triples and bombs are not broken up for a single.
-        const int same = s.present ? CountSameValue(SEAT_OWN, s.card) : 0;
+        const int same = s.present ? CountSameValue(SEAT_BOTTOM, s.card) : 0;
         if (same != 1 && same != 2)
             continue;
-        SetSelected(SEAT_OWN, slot, true);
+        SetSelected(SEAT_BOTTOM, slot, true);
         if (TakeSelection(out, canThrow))
             return true;
     }
@@ -100,9 +100,9 @@ bool CCardAreaModel::FindBeatingSingle(int* out, const ThrowCheck& canThrow)
 
 bool CCardAreaModel::FindBeatingPair(int* out, const ThrowCheck& canThrow)
 {
-    if (GetHandCount(SEAT_OWN) <= 1)
+    if (GetHandCount(SEAT_BOTTOM) <= 1)
         return false;
-    SetAllSelected(SEAT_OWN, false);
+    SetAllSelected(SEAT_BOTTOM, false);
     if (LastThrowType(m_lastThrow) != UNIT_PAIR)
         return false;
     return TryNOfEachValue(out, 2, canThrow);
@@ -110,7 +110,7 @@ bool CCardAreaModel::FindBeatingPair(int* out, const ThrowCheck& canThrow)
 
 bool CCardAreaModel::FindBeatingTriple(int* out, const ThrowCheck& canThrow)
 {
-    if (GetHandCount(SEAT_OWN) <= 2)
+    if (GetHandCount(SEAT_BOTTOM) <= 2)
         return false;
     if (LastThrowType(m_lastThrow) != UNIT_TRIPLE)
         return false;
@@ -119,10 +119,10 @@ bool CCardAreaModel::FindBeatingTriple(int* out, const ThrowCheck& canThrow)
 
 bool CCardAreaModel::FindBeatingBomb(int* out, const ThrowCheck& canThrow)
 {
-    if (GetHandCount(SEAT_OWN) <= 2)
+    if (GetHandCount(SEAT_BOTTOM) <= 2)
         return false;
     // A selection left from the user would join the first candidate.
-    SetAllSelected(SEAT_OWN, false);
+    SetAllSelected(SEAT_BOTTOM, false);
     int values[CARD_LIST_SIZE];
     CountKeysOfHand(values);
     // Whole groups of three or more; threes succeed only where the rules
@@ -131,7 +131,7 @@ bool CCardAreaModel::FindBeatingBomb(int* out, const ThrowCheck& canThrow)
     {
         if (values[key] < 3)
             continue;
-        SelectNOfValue(SEAT_OWN, values[key], key);
+        SelectNOfValue(SEAT_BOTTOM, values[key], key);
         if (TakeSelection(out, canThrow))
             return true;
     }
@@ -142,7 +142,7 @@ bool CCardAreaModel::AutoSelectLead(int* out, const ThrowCheck& canThrow)
 {
     if (out)
         ClearCardList(out, HAND_LIST_SIZE);
-    SetAllSelected(SEAT_OWN, false);
+    SetAllSelected(SEAT_BOTTOM, false);
     int values[CARD_LIST_SIZE];
     CountKeysOfHand(values);
     int key = 0;
@@ -152,9 +152,9 @@ bool CCardAreaModel::AutoSelectLead(int* out, const ThrowCheck& canThrow)
         return false;
     for (int slot = 0; slot < HAND_LIST_SIZE; ++slot)
     {
-        const CardSlot& s = m_hand[SEAT_OWN][slot];
-        if (HandHasKey(SEAT_OWN, slot, key) && CountSameValue(SEAT_OWN, s.card) == values[key])
-            SetSelected(SEAT_OWN, slot, true);
+        const CardSlot& s = m_hand[SEAT_BOTTOM][slot];
+        if (HandHasKey(SEAT_BOTTOM, slot, key) && CountSameValue(SEAT_BOTTOM, s.card) == values[key])
+            SetSelected(SEAT_BOTTOM, slot, true);
     }
     return TakeSelection(out, canThrow);
 }

@@ -14,7 +14,7 @@ constexpr int PLAYED_RIGHT_START = 560;
 
 void CCardAreaModel::PlaceOwnSlot(int slot)
 {
-    CardSlot& s = m_hand[SEAT_OWN][slot];
+    CardSlot& s = m_hand[SEAT_BOTTOM][slot];
     s.x = (m_smallScreen ? SPREAD_STEP_SMALL : SPREAD_STEP) * slot;
     s.y = s.selected ? 0 : SELECT_OFFSET;
 }
@@ -48,7 +48,7 @@ void CCardAreaModel::PlaceHandSlots(int seat)
 
 void CCardAreaModel::SetSeatHandSpacing(int seat, bool compact)
 {
-    if (!ValidSeat(seat) || seat == SEAT_OWN)
+    if (!ValidSeat(seat) || seat == SEAT_BOTTOM)
         return;
     m_compact[seat] = compact;
     int step = compact ? COMPACT_STEP : (m_smallScreen ? SPREAD_STEP_SMALL : SPREAD_STEP);
@@ -67,7 +67,7 @@ void CCardAreaModel::SetTeams()
 
 void CCardAreaModel::ResetCardArea()
 {
-    m_lastThrower = SEAT_OWN;
+    m_lastThrower = SEAT_BOTTOM;
     m_partnerHandShown = false;
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
     {
@@ -87,7 +87,7 @@ void CCardAreaModel::ResetHandLayout()
         {
             s = CardSlot();
             s.card = HIDDEN_CARD;
-            if (seat == SEAT_OWN)
+            if (seat == SEAT_BOTTOM)
             {
                 s.faceUp = !m_watching;
                 s.hitTestable = 1;
@@ -98,7 +98,7 @@ void CCardAreaModel::ResetHandLayout()
             }
         }
     }
-    PlaceHandSlots(SEAT_OWN);
+    PlaceHandSlots(SEAT_BOTTOM);
     for (int seat = SEAT_LEFT; seat <= SEAT_RIGHT; ++seat)
         SetSeatHandSpacing(seat, true);
 }

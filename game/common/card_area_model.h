@@ -136,7 +136,7 @@ private:
     CardSlot m_played[SEAT_COUNT][HAND_LIST_SIZE];
     int m_lastThrow[HAND_LIST_SIZE];
     int m_lastThrowType = 0;
-    int m_lastThrower = SEAT_OWN;
+    int m_lastThrower = SEAT_BOTTOM;
     int m_teams[SEAT_COUNT] = {0, 1, 0, 1};
     int m_cardStep[SEAT_COUNT] = {0, 0, 0, 0};
     int m_compact[SEAT_COUNT] = {0, 0, 0, 0};

@@ -11,14 +11,6 @@ bool ValidChair(int chair)
     return chair >= 0 && chair < GAME_CHAIRS;
 }
 
-// Own chair at the bottom, the next chair on the left, the partner on top.
-int SeatOfChair(int chair, int ownChair)
-{
-    if (!ValidChair(chair) || !ValidChair(ownChair))
-        return -1;
-    return (chair - ownChair + GAME_CHAIRS + SEAT_OWN) % GAME_CHAIRS;
-}
-
 bool OwnEmptyPartnerHolds(const GameTableInfo& info, int ownChair)
 {
     return info.cardsHeld[ownChair] == 0 && info.cardsHeld[(ownChair + 2) % GAME_CHAIRS] > 0;
@@ -44,7 +36,7 @@ bool CCardAreaModel::RestoreHands(const GameTableInfo& info, int ownChair)
         ClearCardList(hidden, HAND_LIST_SIZE);
         for (int i = 0; i < count; ++i)
             hidden[i] = HIDDEN_CARD;
-        SetHandCards(SeatOfChair(chair, ownChair), count, hidden, HAND_LIST_SIZE);
+        SetHandCards(ChairToSeat(ownChair, chair), count, hidden, HAND_LIST_SIZE);
     }
     if (m_watching)
         return true;
@@ -62,8 +54,8 @@ bool CCardAreaModel::RestoreHands(const GameTableInfo& info, int ownChair)
         m_partnerHandShown = true;
         SortHand(SEAT_TOP);
     }
-    SetHandCards(SEAT_OWN, CountCards(info.hand, HAND_LIST_SIZE), info.hand, HAND_LIST_SIZE);
-    SortHand(SEAT_OWN);
+    SetHandCards(SEAT_BOTTOM, CountCards(info.hand, HAND_LIST_SIZE), info.hand, HAND_LIST_SIZE);
+    SortHand(SEAT_BOTTOM);
     return true;
 }
 
@@ -71,7 +63,7 @@ bool CCardAreaModel::RestoreLastThrow(const GameTableInfo& info, int ownChair)
 {
     if (!(info.status & TS_FOLLOWING))
         return true;
-    const int seat = SeatOfChair(info.lastThrower, ownChair);
+    const int seat = ChairToSeat(ownChair, info.lastThrower);
     const int count = CountCards(info.lastThrowCards, HAND_LIST_SIZE);
     if (!SetPlayedCards(seat, count, info.lastThrowCards, HAND_LIST_SIZE))
         return false;
@@ -85,7 +77,7 @@ void CCardAreaModel::RestoreHandSpacing(const GameTableInfo& info, int ownChair)
     for (int chair = 0; chair < GAME_CHAIRS; ++chair)
     {
         if (info.cardsHeld[chair] <= 10)
-            SetSeatHandSpacing(SeatOfChair(chair, ownChair), false);
+            SetSeatHandSpacing(ChairToSeat(ownChair, chair), false);
     }
     if ((m_roomOptions & ROOM_OPTION_PARTNER_FACE_UP) || OwnEmptyPartnerHolds(info, ownChair))
         SetSeatHandSpacing(SEAT_TOP, false);

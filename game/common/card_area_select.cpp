@@ -12,7 +12,7 @@ void CCardAreaModel::SetSelected(int seat, int slot, bool on)
     s.selected = on;
     if (seat == SEAT_TOP)
         s.y = on ? SELECT_OFFSET : 0;
-    else if (seat == SEAT_OWN)
+    else if (seat == SEAT_BOTTOM)
         s.y = on ? 0 : SELECT_OFFSET;
 }
 

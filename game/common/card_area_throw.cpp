@@ -35,10 +35,10 @@ int AnalyseList(const int* list, int n)
 
 bool CCardAreaModel::IsValidThrow(int seat, bool lead) const
 {
-    if (seat != SEAT_OWN)
+    if (seat != SEAT_BOTTOM)
         return false;
     int selected[HAND_LIST_SIZE];
-    if (GetSelectedCards(SEAT_OWN, selected) == 0)
+    if (GetSelectedCards(SEAT_BOTTOM, selected) == 0)
         return false;
     int cards[CARD_LIST_SIZE];
     ToAnalysisList(selected, HAND_LIST_SIZE, cards);
@@ -89,7 +89,7 @@ int CCardAreaModel::GetLastThrow(int* out) const
 
 bool CCardAreaModel::ShouldAutoPass() const
 {
-    const int held = GetHandCount(SEAT_OWN);
+    const int held = GetHandCount(SEAT_BOTTOM);
     if (held < 1 || held > 2)
         return false;
     // With two cards or fewer nothing beats a big joker single or pair.

@@ -2,13 +2,9 @@
 // that the selection rules work with.
 #pragma once
 
+#include "game/common/game_state_seats.h"
 #include "rules/card_model.h"
 
-// Seats are screen positions relative to the own chair.
-constexpr int SEAT_LEFT = 0;
-constexpr int SEAT_TOP = 1;
-constexpr int SEAT_RIGHT = 2;
-constexpr int SEAT_OWN = 3;
 constexpr int SEAT_COUNT = 4;
 
 // A hidden card of another player's hand.

@@ -16,11 +16,11 @@ constexpr int BIG_JOKER_ID = 157;
 
 inline bool SetOwnHand(CCardAreaModel& model, const std::vector<int>& cards)
 {
-    return model.SetHandCards(SEAT_OWN, static_cast<int>(cards.size()), cards.data(),
+    return model.SetHandCards(SEAT_BOTTOM, static_cast<int>(cards.size()), cards.data(),
                               static_cast<int>(cards.size()));
 }
 
-inline std::vector<int> Selected(const CCardAreaModel& model, int seat = SEAT_OWN)
+inline std::vector<int> Selected(const CCardAreaModel& model, int seat = SEAT_BOTTOM)
 {
     int list[HAND_LIST_SIZE];
     const int n = model.GetSelectedCards(seat, list);

@@ -10,17 +10,17 @@ TEST(CardAreaHands, HandIsCentredAndReadBackInSlotOrder)
 {
     CCardAreaModel model;
     const std::vector<int> cards = {Card(0, 5), Card(1, 7), -1, SMALL_JOKER_ID};
-    ASSERT_TRUE(model.SetHandCards(SEAT_OWN, 3, cards.data(), 4));
-    EXPECT_EQ(model.GetFirstSlot(SEAT_OWN), 19);
-    EXPECT_EQ(model.GetLastSlot(SEAT_OWN), 21);
-    EXPECT_EQ(model.GetHandCount(SEAT_OWN), 3);
+    ASSERT_TRUE(model.SetHandCards(SEAT_BOTTOM, 3, cards.data(), 4));
+    EXPECT_EQ(model.GetFirstSlot(SEAT_BOTTOM), 19);
+    EXPECT_EQ(model.GetLastSlot(SEAT_BOTTOM), 21);
+    EXPECT_EQ(model.GetHandCount(SEAT_BOTTOM), 3);
     int list[HAND_LIST_SIZE];
-    ASSERT_EQ(model.GetHandCards(SEAT_OWN, list), 3);
+    ASSERT_EQ(model.GetHandCards(SEAT_BOTTOM, list), 3);
     EXPECT_EQ(list[0], Card(0, 5));
     EXPECT_EQ(list[2], SMALL_JOKER_ID);
     EXPECT_EQ(list[3], NO_CARD);
-    EXPECT_EQ(model.FindHandSlot(SEAT_OWN, Card(1, 7)), 20);
-    EXPECT_EQ(model.FindHandSlot(SEAT_OWN, Card(2, 7)), -1);
+    EXPECT_EQ(model.FindHandSlot(SEAT_BOTTOM, Card(1, 7)), 20);
+    EXPECT_EQ(model.FindHandSlot(SEAT_BOTTOM, Card(2, 7)), -1);
     EXPECT_EQ(model.FindHandSlot(SEAT_LEFT, Card(1, 7)), -1);
 }
 
@@ -29,7 +29,7 @@ TEST(CardAreaHands, HostileListsAreRefusedAndChangeNothing)
     CCardAreaModel model;
     const std::vector<int> good = {Card(0, 1), Card(0, 2)};
     ASSERT_TRUE(SetOwnHand(model, good));
-    model.SetSelected(SEAT_OWN, model.GetFirstSlot(SEAT_OWN), true);
+    model.SetSelected(SEAT_BOTTOM, model.GetFirstSlot(SEAT_BOTTOM), true);
 
     const std::vector<int> full(HAND_LIST_SIZE, Card(0, 3));
     struct Case
@@ -39,13 +39,13 @@ TEST(CardAreaHands, HostileListsAreRefusedAndChangeNothing)
         std::vector<int> list;
     };
     const Case cases[] = {
-        {SEAT_OWN, 1, {162}},
-        {SEAT_OWN, 1, {-2}},
-        {SEAT_OWN, 2, {Card(0, 4), INT_MIN}},
-        {SEAT_OWN, 2, {INT_MAX, Card(0, 4)}},
-        {SEAT_OWN, -1, {Card(0, 4)}},
-        {SEAT_OWN, 42, {Card(0, 4)}},
-        {SEAT_OWN, 1, full},   // 41 ids from slot 20 do not fit
+        {SEAT_BOTTOM, 1, {162}},
+        {SEAT_BOTTOM, 1, {-2}},
+        {SEAT_BOTTOM, 2, {Card(0, 4), INT_MIN}},
+        {SEAT_BOTTOM, 2, {INT_MAX, Card(0, 4)}},
+        {SEAT_BOTTOM, -1, {Card(0, 4)}},
+        {SEAT_BOTTOM, 42, {Card(0, 4)}},
+        {SEAT_BOTTOM, 1, full},   // 41 ids from slot 20 do not fit
         {4, 1, {Card(0, 4)}},
         {-1, 1, {Card(0, 4)}},
     };
@@ -55,19 +55,19 @@ TEST(CardAreaHands, HostileListsAreRefusedAndChangeNothing)
         EXPECT_FALSE(model.SetPlayedCards(c.seat, c.count, c.list.data(), static_cast<int>(c.list.size())));
     }
     for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(model.SelectCards(SEAT_OWN, cases[i].list.data(), static_cast<int>(cases[i].list.size())));
+        EXPECT_FALSE(model.SelectCards(SEAT_BOTTOM, cases[i].list.data(), static_cast<int>(cases[i].list.size())));
     const int tooLong[CARD_LIST_SIZE + 1] = {};
-    EXPECT_FALSE(model.SetHandCards(SEAT_OWN, 1, tooLong, CARD_LIST_SIZE + 1));
-    EXPECT_FALSE(model.SetHandCards(SEAT_OWN, 1, nullptr, 1));
-    EXPECT_FALSE(model.ReplaceHandCards(SEAT_OWN, cases[0].list.data(), 1));
+    EXPECT_FALSE(model.SetHandCards(SEAT_BOTTOM, 1, tooLong, CARD_LIST_SIZE + 1));
+    EXPECT_FALSE(model.SetHandCards(SEAT_BOTTOM, 1, nullptr, 1));
+    EXPECT_FALSE(model.ReplaceHandCards(SEAT_BOTTOM, cases[0].list.data(), 1));
     EXPECT_FALSE(model.SetLastThrow(SEAT_LEFT, cases[1].list.data(), 1, UNIT_SINGLE));
 
     int list[HAND_LIST_SIZE];
-    ASSERT_EQ(model.GetHandCards(SEAT_OWN, list), 2);
+    ASSERT_EQ(model.GetHandCards(SEAT_BOTTOM, list), 2);
     EXPECT_EQ(list[0], good[0]);
     EXPECT_EQ(list[1], good[1]);
     EXPECT_EQ(Selected(model), std::vector<int>{good[0]});
-    EXPECT_EQ(model.GetPlayedCount(SEAT_OWN), 0);
+    EXPECT_EQ(model.GetPlayedCount(SEAT_BOTTOM), 0);
 }
 
 TEST(CardAreaHands, ReplaceKeepsPlacesAndDropsWhatDoesNotFit)
@@ -96,19 +96,19 @@ TEST(CardAreaHands, RemainingAndHiddenHandsAfterAThrow)
     ASSERT_TRUE(SetOwnHand(model, cards));
     const int thrown[] = {Card(1, 1), Card(3, 3), NO_CARD};
     int out[HAND_LIST_SIZE];
-    EXPECT_EQ(model.GetRemainingCards(SEAT_OWN, out, thrown, 3), 2);
-    const int first = model.GetFirstSlot(SEAT_OWN);
+    EXPECT_EQ(model.GetRemainingCards(SEAT_BOTTOM, out, thrown, 3), 2);
+    const int first = model.GetFirstSlot(SEAT_BOTTOM);
     EXPECT_EQ(out[first], Card(0, 1));
     EXPECT_EQ(out[first + 1], NO_CARD);
     EXPECT_EQ(out[first + 2], Card(2, 2));
     EXPECT_EQ(out[first + 3], NO_CARD);
 
-    EXPECT_EQ(model.MakeHiddenHand(SEAT_OWN, out, thrown, 3), 2);
+    EXPECT_EQ(model.MakeHiddenHand(SEAT_BOTTOM, out, thrown, 3), 2);
     EXPECT_EQ(out[0], HIDDEN_CARD);
     EXPECT_EQ(out[1], HIDDEN_CARD);
     EXPECT_EQ(out[2], NO_CARD);
     const int tooMany[] = {1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(model.MakeHiddenHand(SEAT_OWN, out, tooMany, 6), 0);
+    EXPECT_EQ(model.MakeHiddenHand(SEAT_BOTTOM, out, tooMany, 6), 0);
 }
 
 TEST(CardAreaHands, HitTestFindsTheCardOnTop)
@@ -116,7 +116,7 @@ TEST(CardAreaHands, HitTestFindsTheCardOnTop)
     CCardAreaModel model;
     const std::vector<int> cards = {Card(0, 1), Card(0, 2), Card(0, 3)};
     ASSERT_TRUE(SetOwnHand(model, cards));
-    const int first = model.GetFirstSlot(SEAT_OWN);
+    const int first = model.GetFirstSlot(SEAT_BOTTOM);
     const int x = 15 * (first + 1);
     // Covered by the first and the second card: the second is drawn on top.
     EXPECT_EQ(model.HitTestHand(x + 5, 50), first + 1);
@@ -125,7 +125,7 @@ TEST(CardAreaHands, HitTestFindsTheCardOnTop)
     EXPECT_EQ(model.HitTestHand(15 * (first + 2) + 71, 50), -1);
     // A selected card stands 14 pixels higher.
     EXPECT_EQ(model.HitTestHand(x - 5, 5), -1);
-    model.SetSelected(SEAT_OWN, first, true);
+    model.SetSelected(SEAT_BOTTOM, first, true);
     EXPECT_EQ(model.HitTestHand(x - 5, 5), first);
 }
 
@@ -144,7 +144,7 @@ TEST(CardAreaHands, PlayedCardsStartByTheSeatsSide)
         EXPECT_EQ(slot->card, cards[0]);
     }
     EXPECT_EQ(model.GetPlayedSlot(SEAT_RIGHT, 1)->x, 560 - 14);
-    EXPECT_EQ(model.GetPlayedSlot(SEAT_OWN, 20)->x, 14 * 20);
+    EXPECT_EQ(model.GetPlayedSlot(SEAT_BOTTOM, 20)->x, 14 * 20);
     model.ClearPlayedCards(SEAT_TOP);
     EXPECT_EQ(model.GetPlayedCount(SEAT_TOP), 0);
     EXPECT_EQ(model.GetPlayedSlot(SEAT_TOP, 41), nullptr);
@@ -186,22 +186,22 @@ TEST(CardAreaHands, SpacingAndResets)
     model.ResetHandLayout();
     EXPECT_TRUE(model.GetHandSlot(SEAT_TOP, 0)->faceUp);
     EXPECT_FALSE(model.GetHandSlot(SEAT_LEFT, 0)->faceUp);
-    EXPECT_TRUE(model.GetHandSlot(SEAT_OWN, 0)->hitTestable);
+    EXPECT_TRUE(model.GetHandSlot(SEAT_BOTTOM, 0)->hitTestable);
     EXPECT_FALSE(model.GetHandSlot(SEAT_TOP, 0)->hitTestable);
     EXPECT_TRUE(model.IsCompact(SEAT_LEFT));
     model.SetWatching(true);
     model.ResetHandLayout();
     EXPECT_FALSE(model.GetHandSlot(SEAT_TOP, 0)->faceUp);
-    EXPECT_FALSE(model.GetHandSlot(SEAT_OWN, 0)->faceUp);
-    EXPECT_FALSE(model.IsHandFaceUp(SEAT_OWN));
+    EXPECT_FALSE(model.GetHandSlot(SEAT_BOTTOM, 0)->faceUp);
+    EXPECT_FALSE(model.IsHandFaceUp(SEAT_BOTTOM));
 
     EXPECT_EQ(model.GetTeam(SEAT_LEFT), 0);
     model.ResetCardArea();
     EXPECT_EQ(model.GetTeam(SEAT_LEFT), 1);
-    EXPECT_EQ(model.GetLastThrower(), SEAT_OWN);
+    EXPECT_EQ(model.GetLastThrower(), SEAT_BOTTOM);
     model.SetTeams();
     EXPECT_EQ(model.GetTeam(SEAT_RIGHT), 0);
-    EXPECT_EQ(model.GetTeam(SEAT_OWN), 1);
+    EXPECT_EQ(model.GetTeam(SEAT_BOTTOM), 1);
     EXPECT_EQ(model.GetTeam(7), 0);
 }
 

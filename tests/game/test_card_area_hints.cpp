@@ -12,7 +12,7 @@ namespace
 // The table view's throw check while following.
 CCardAreaModel::ThrowCheck Following(const CCardAreaModel& model)
 {
-    return [&model] { return model.IsValidThrow(SEAT_OWN, false); };
+    return [&model] { return model.IsValidThrow(SEAT_BOTTOM, false); };
 }
 
 std::vector<int> Sorted(std::vector<int> v)
@@ -147,7 +147,7 @@ TEST(CardAreaHints, AutomaticLeadTakesTheLowestSmallGroup)
     CCardAreaModel model;
     ASSERT_TRUE(SetOwnHand(model, {Card(0, 2), Card(1, 2), Card(2, 2), Card(3, 2), Card(0, 7), Card(2, 7), 157}));
     int out[HAND_LIST_SIZE];
-    ASSERT_TRUE(model.AutoSelectLead(out, [&model] { return model.IsValidThrow(SEAT_OWN, true); }));
+    ASSERT_TRUE(model.AutoSelectLead(out, [&model] { return model.IsValidThrow(SEAT_BOTTOM, true); }));
     EXPECT_EQ(Sorted(Hinted(out)), Sorted({Card(0, 7), Card(2, 7)}));
     EXPECT_FALSE(model.AutoSelectLead(out, [] { return false; }));
     EXPECT_TRUE(Selected(model).empty());

@@ -36,7 +36,7 @@ TEST(CardAreaRestore, HandsByChairSortedLargeToSmall)
 
     CCardAreaModel model;
     ASSERT_TRUE(model.RestoreHands(info, 1));
-    EXPECT_EQ(Hand(model, SEAT_OWN), (std::vector<int>{SMALL_JOKER_ID, Card(3, 13), Card(1, 13), Card(0, 1)}));
+    EXPECT_EQ(Hand(model, SEAT_BOTTOM), (std::vector<int>{SMALL_JOKER_ID, Card(3, 13), Card(1, 13), Card(0, 1)}));
     EXPECT_EQ(Hand(model, SEAT_LEFT), std::vector<int>(7, HIDDEN_CARD));
     EXPECT_EQ(Hand(model, SEAT_RIGHT), std::vector<int>(12, HIDDEN_CARD));
     EXPECT_EQ(Hand(model, SEAT_TOP), std::vector<int>(2, HIDDEN_CARD));
@@ -54,7 +54,7 @@ TEST(CardAreaRestore, HandsByChairSortedLargeToSmall)
     EXPECT_EQ(Hand(model, SEAT_TOP), (std::vector<int>{Card(2, 9), Card(0, 5)}));
     EXPECT_TRUE(model.IsHandFaceUp(SEAT_TOP));
     EXPECT_TRUE(model.IsPartnerHandShown());
-    EXPECT_EQ(model.GetHandCount(SEAT_OWN), 0);
+    EXPECT_EQ(model.GetHandCount(SEAT_BOTTOM), 0);
 
     // A watcher sees the watched hand hidden.
     CCardAreaModel watcher;
@@ -62,7 +62,7 @@ TEST(CardAreaRestore, HandsByChairSortedLargeToSmall)
     info.cardsHeld[1] = 4;
     Fill(info.hand, {Card(0, 1), SMALL_JOKER_ID, Card(3, 13), Card(1, 13)});
     ASSERT_TRUE(watcher.RestoreHands(info, 1));
-    EXPECT_EQ(Hand(watcher, SEAT_OWN), std::vector<int>(4, HIDDEN_CARD));
+    EXPECT_EQ(Hand(watcher, SEAT_BOTTOM), std::vector<int>(4, HIDDEN_CARD));
     EXPECT_EQ(Hand(watcher, SEAT_TOP), std::vector<int>(2, HIDDEN_CARD));
 }
 
@@ -79,7 +79,7 @@ TEST(CardAreaRestore, BadRecordsChangeNothing)
     info.cardsHeld[2] = 1;
     info.hand[5] = 400;
     EXPECT_FALSE(model.RestoreHands(info, 0));
-    EXPECT_EQ(Hand(model, SEAT_OWN), std::vector<int>{Card(0, 1)});
+    EXPECT_EQ(Hand(model, SEAT_BOTTOM), std::vector<int>{Card(0, 1)});
 
     info.status = TS_PLAYING | TS_FOLLOWING;
     info.lastThrower = NO_CHAIR;

@@ -14,7 +14,7 @@ std::vector<int> Sorted(std::vector<int> v)
 
 int SlotOf(const CCardAreaModel& model, int card)
 {
-    return model.FindHandSlot(SEAT_OWN, card);
+    return model.FindHandSlot(SEAT_BOTTOM, card);
 }
 }  // namespace
 
@@ -53,13 +53,13 @@ TEST(CardAreaSelect, ClickSelectsTheClickedGroup)
     {
         CCardAreaModel model;
         ASSERT_TRUE(SetOwnHand(model, *c.hand));
-        const int count = model.SelectSameGroup(SEAT_OWN, SlotOf(model, c.clicked));
+        const int count = model.SelectSameGroup(SEAT_BOTTOM, SlotOf(model, c.clicked));
         EXPECT_EQ(Sorted(Selected(model)), Sorted(c.expected)) << "clicked " << c.clicked;
         EXPECT_EQ(count, static_cast<int>(c.expected.size()));
     }
     CCardAreaModel model;
-    EXPECT_EQ(model.SelectSameGroup(SEAT_OWN, 20), 0);
-    EXPECT_EQ(model.SelectSameGroup(SEAT_OWN, 41), 0);
+    EXPECT_EQ(model.SelectSameGroup(SEAT_BOTTOM, 20), 0);
+    EXPECT_EQ(model.SelectSameGroup(SEAT_BOTTOM, 41), 0);
     EXPECT_EQ(model.SelectSameGroup(5, 0), 0);
 }
 
@@ -75,19 +75,19 @@ TEST(CardAreaSelect, SelectionButtonsAndValues)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {"singles", [](CCardAreaModel& m) { m.SelectByCount(SEAT_OWN, 1); }, {Card(0, 1), 157}},
-        {"pairs", [](CCardAreaModel& m) { m.SelectByCount(SEAT_OWN, 2); }, {Card(1, 2), Card(2, 2)}},
-        {"triples", [](CCardAreaModel& m) { m.SelectByCount(SEAT_OWN, 3); },
+        {"singles", [](CCardAreaModel& m) { m.SelectByCount(SEAT_BOTTOM, 1); }, {Card(0, 1), 157}},
+        {"pairs", [](CCardAreaModel& m) { m.SelectByCount(SEAT_BOTTOM, 2); }, {Card(1, 2), Card(2, 2)}},
+        {"triples", [](CCardAreaModel& m) { m.SelectByCount(SEAT_BOTTOM, 3); },
          {Card(0, 3), Card(1, 3), Card(2, 3), 156, 158, 160}},
-        {"bombs", [](CCardAreaModel& m) { m.SelectBombs(SEAT_OWN); },
+        {"bombs", [](CCardAreaModel& m) { m.SelectBombs(SEAT_BOTTOM); },
          {Card(0, 4, 0), Card(0, 4, 1), Card(0, 4, 2), Card(1, 4)}},
-        {"atoms", [](CCardAreaModel& m) { m.SelectIdenticalTriples(SEAT_OWN); },
+        {"atoms", [](CCardAreaModel& m) { m.SelectIdenticalTriples(SEAT_BOTTOM); },
          {Card(0, 4, 0), Card(0, 4, 1), Card(0, 4, 2), 156, 158, 160}},
-        {"value", [](CCardAreaModel& m) { m.SelectValue(SEAT_OWN, SMALL_JOKER_SLOT); }, {156, 158, 160}},
-        {"two of four", [](CCardAreaModel& m) { m.SelectNOfValue(SEAT_OWN, 2, VALUE_SIX); },
+        {"value", [](CCardAreaModel& m) { m.SelectValue(SEAT_BOTTOM, SMALL_JOKER_SLOT); }, {156, 158, 160}},
+        {"two of four", [](CCardAreaModel& m) { m.SelectNOfValue(SEAT_BOTTOM, 2, VALUE_SIX); },
          {Card(0, 4, 0), Card(0, 4, 1)}},
-        {"two of one", [](CCardAreaModel& m) { m.SelectNOfValue(SEAT_OWN, 2, VALUE_THREE); }, {}},
-        {"last", [](CCardAreaModel& m) { m.SelectLastCard(SEAT_OWN); }, {157}},
+        {"two of one", [](CCardAreaModel& m) { m.SelectNOfValue(SEAT_BOTTOM, 2, VALUE_THREE); }, {}},
+        {"last", [](CCardAreaModel& m) { m.SelectLastCard(SEAT_BOTTOM); }, {157}},
     };
     for (const Case& c : cases)
     {
@@ -105,20 +105,20 @@ TEST(CardAreaSelect, SelectCardsAndTheRowOffsets)
     ASSERT_TRUE(SetOwnHand(model, hand));
     ASSERT_TRUE(model.SetHandCards(SEAT_TOP, 3, hand.data(), 3));
     const int pick[] = {Card(1, 1), Card(3, 13), NO_CARD};
-    ASSERT_TRUE(model.SelectCards(SEAT_OWN, pick, 3));
+    ASSERT_TRUE(model.SelectCards(SEAT_BOTTOM, pick, 3));
     ASSERT_TRUE(model.SelectCards(SEAT_TOP, pick, 3));
     EXPECT_EQ(Selected(model), std::vector<int>{Card(1, 1)});
     const int own = SlotOf(model, Card(1, 1));
-    EXPECT_EQ(model.GetHandSlot(SEAT_OWN, own)->y, 0);
-    EXPECT_EQ(model.GetHandSlot(SEAT_OWN, own + 1)->y, SELECT_OFFSET);
+    EXPECT_EQ(model.GetHandSlot(SEAT_BOTTOM, own)->y, 0);
+    EXPECT_EQ(model.GetHandSlot(SEAT_BOTTOM, own + 1)->y, SELECT_OFFSET);
     const int top = model.FindHandSlot(SEAT_TOP, Card(1, 1));
     EXPECT_EQ(model.GetHandSlot(SEAT_TOP, top)->y, SELECT_OFFSET);
     EXPECT_EQ(model.GetHandSlot(SEAT_TOP, top + 1)->y, 0);
     // An empty slot never becomes selected.
-    model.SetSelected(SEAT_OWN, 0, true);
-    EXPECT_FALSE(model.IsSelected(SEAT_OWN, 0));
+    model.SetSelected(SEAT_BOTTOM, 0, true);
+    EXPECT_FALSE(model.IsSelected(SEAT_BOTTOM, 0));
     const int hostile[] = {Card(0, 1), 999};
-    EXPECT_FALSE(model.SelectCards(SEAT_OWN, hostile, 2));
+    EXPECT_FALSE(model.SelectCards(SEAT_BOTTOM, hostile, 2));
     EXPECT_EQ(Selected(model), std::vector<int>{Card(1, 1)});
 }
 
@@ -134,16 +134,16 @@ TEST(CardAreaSelect, ValidThrowLeadsOrBeatsTheLastThrow)
         bool valid;
     };
     const Case cases[] = {
-        {{five}, {Card(1, VALUE_SIX)}, SEAT_OWN, false, true},
-        {{five}, {Card(1, VALUE_FOUR)}, SEAT_OWN, false, false},
-        {{five}, {Card(1, VALUE_FIVE)}, SEAT_OWN, false, false},
-        {{five}, {Card(1, VALUE_FOUR)}, SEAT_OWN, true, true},
+        {{five}, {Card(1, VALUE_SIX)}, SEAT_BOTTOM, false, true},
+        {{five}, {Card(1, VALUE_FOUR)}, SEAT_BOTTOM, false, false},
+        {{five}, {Card(1, VALUE_FIVE)}, SEAT_BOTTOM, false, false},
+        {{five}, {Card(1, VALUE_FOUR)}, SEAT_BOTTOM, true, true},
         {{five}, {Card(1, VALUE_SIX)}, SEAT_LEFT, false, false},
-        {{five}, {}, SEAT_OWN, true, false},
-        {{five}, {Card(1, VALUE_SIX), Card(1, VALUE_SEVEN)}, SEAT_OWN, true, false},
-        {{five}, {Card(1, 2), Card(2, 2), Card(3, 2), Card(0, 2)}, SEAT_OWN, false, true},
-        {{Card(0, 9), Card(1, 9)}, {Card(1, 10), Card(2, 10)}, SEAT_OWN, false, true},
-        {{Card(0, 9), Card(1, 9)}, {Card(1, 10)}, SEAT_OWN, false, false},
+        {{five}, {}, SEAT_BOTTOM, true, false},
+        {{five}, {Card(1, VALUE_SIX), Card(1, VALUE_SEVEN)}, SEAT_BOTTOM, true, false},
+        {{five}, {Card(1, 2), Card(2, 2), Card(3, 2), Card(0, 2)}, SEAT_BOTTOM, false, true},
+        {{Card(0, 9), Card(1, 9)}, {Card(1, 10), Card(2, 10)}, SEAT_BOTTOM, false, true},
+        {{Card(0, 9), Card(1, 9)}, {Card(1, 10)}, SEAT_BOTTOM, false, false},
     };
     for (const Case& c : cases)
     {
@@ -152,7 +152,7 @@ TEST(CardAreaSelect, ValidThrowLeadsOrBeatsTheLastThrow)
                                        Card(1, VALUE_FIVE), Card(1, VALUE_SIX), Card(1, VALUE_SEVEN),
                                        Card(1, 10), Card(2, 10)}));
         ASSERT_TRUE(model.SetLastThrow(SEAT_LEFT, c.last.data(), static_cast<int>(c.last.size()), 0));
-        ASSERT_TRUE(model.SelectCards(SEAT_OWN, c.selected.data(), static_cast<int>(c.selected.size())));
+        ASSERT_TRUE(model.SelectCards(SEAT_BOTTOM, c.selected.data(), static_cast<int>(c.selected.size())));
         EXPECT_EQ(model.IsValidThrow(c.seat, c.lead), c.valid)
             << "selected " << c.selected.size() << " first " << (c.selected.empty() ? -1 : c.selected[0]);
     }
