@@ -22,6 +22,15 @@ constexpr int ROOM_OPTION_ATOMS_BY_COUNT = 0x10;
 constexpr int CARD_WIDTH = 71;
 constexpr int CARD_HEIGHT = 96;
 
+// Pixels relative to the table view; right and bottom lie outside.
+struct CardAreaRect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 class CCardAreaModel
 {
 public:
@@ -113,6 +122,11 @@ public:
     void SetSeatHandSpacing(int seat, bool compact);
     int GetCardStep(int seat) const { return ValidSeat(seat) ? m_cardStep[seat] : 0; }
     bool IsCompact(int seat) const { return ValidSeat(seat) && m_compact[seat]; }
+    // Where a seat's hand and played cards lie in a view of w by h pixels;
+    // empty for a seat outside 0..3.
+    int GetHandLength(int seat) const;
+    CardAreaRect GetHandArea(int seat, int w, int h) const;
+    CardAreaRect GetPlayedArea(int seat, int w, int h) const;
     void ResetCardArea();
     void ResetHandLayout();
     void ResetPlayedLayout();
