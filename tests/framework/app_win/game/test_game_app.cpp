@@ -1,13 +1,74 @@
-// The smallest game on the framework: it starts as the game will, shows a
-// window that stands for the main frame, and at once runs the frame's exit
-// sequence: report to the hall, stop the communication thread, end.
+// The smallest game on the framework: it starts as the game will, makes the
+// framework's main frame its main window and announces it. The hall's enter
+// data, watchers and departures are written to the log; the frame closes
+// itself after a while when nothing else closes it, through its exit sequence.
 #include "framework/app/game_app.h"
+#include "framework/app/game_frame_wnd.h"
 
+#include "framework/app/common/hall_records.h"
 #include "support/log.h"
 
 namespace
 {
-const UINT WM_TEST_CLOSE = WM_APP + 1;
+const UINT_PTR IDT_TEST_CLOSE = 100;
+
+class CTestFrame : public CGameFrameWnd
+{
+protected:
+    int OnCreate(CREATESTRUCTA* cs) override
+    {
+        if (CGameFrameWnd::OnCreate(cs) == -1)
+            return -1;
+        SetTimer(IDT_TEST_CLOSE, 8000);
+        return 0;
+    }
+
+    void OnTimer(UINT_PTR id) override
+    {
+        if (id == IDT_TEST_CLOSE)
+        {
+            KillTimer(IDT_TEST_CLOSE);
+            PostMessage(WM_CLOSE);
+        }
+        CGameFrameWnd::OnTimer(id);
+    }
+
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
+    {
+        if (msg == WM_ENTER_DATA_READY)
+            LogTables();
+        else if (msg == WM_TABLE_ENTERED)
+            LogWriteLine("table entered");
+        return CGameFrameWnd::WindowProc(msg, wp, lp);
+    }
+
+    void OnWatcherAdded(int slot) override
+    {
+        LogWrite("watcher joined: slot=%d user=%d", slot, GetGameApp()->GetTables().watchers[slot].GetUserId());
+    }
+
+    void OnPlayerExited(const PlayerQuitNotice& notice) override
+    {
+        LogWrite("player left: user=%d chair=%d", notice.userId, notice.chair);
+        CGameFrameWnd::OnPlayerExited(notice);
+    }
+
+private:
+    static void LogTables()
+    {
+        const EnterTables& tables = GetGameApp()->GetTables();
+        CString line = "enter data: seats";
+        for (int chair = 0; chair < MAX_SEATS; ++chair)
+            line.AppendFormat(" %d", tables.seats[chair].GetUserId());
+        line += " watchers";
+        for (const PlayerEntry& watcher : tables.watchers)
+        {
+            if (watcher.GetUserId())
+                line.AppendFormat(" %d", watcher.GetUserId());
+        }
+        LogWriteLine(line);
+    }
+};
 
 class CTestGameApp : public CGameApp
 {
@@ -20,29 +81,18 @@ public:
     {
         if (!CGameApp::InitInstance())
             return FALSE;
-        m_window = ::CreateWindowExA(0, "STATIC", GetWindowTitle(), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-                                     nullptr, m_hInstance, nullptr);
-        LogWrite("main window created: %d", m_window ? 1 : 0);
-        ::PostThreadMessageA(m_nThreadID, WM_TEST_CLOSE, 0, 0);
-        return TRUE;
-    }
-
-    BOOL OnThreadMessage(MSG* msg) override
-    {
-        if (msg->message != WM_TEST_CLOSE)
-            return CGameApp::OnThreadMessage(msg);
-        CloseConnection();
-        ReportToHall(m_window);
-        StopCommThread();
-        ::DestroyWindow(m_window);
-        LogWriteLine("main window closed");
-        ::PostQuitMessage(0);
+        const bool created = m_frame.CreateFrame(GetWindowTitle());
+        LogWrite("main window created: %d", created ? 1 : 0);
+        if (!created)
+            return FALSE;
+        m_pMainWnd = &m_frame;
+        AnnounceMainWindow(&m_frame);
         return TRUE;
     }
 
 private:
     CGameConnection m_connection{nullptr, 0, 0, 0};
-    HWND m_window = nullptr;
+    CTestFrame m_frame;
 };
 
 CTestGameApp theApp;
