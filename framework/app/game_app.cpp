@@ -2,6 +2,7 @@
 
 #include "framework/app/game_comm_thread.h"
 #include "framework/app/machine_settings.h"
+#include "framework/views/skin_settings.h"
 #include "platform/mfc/async_socket.h"
 #include "support/log.h"
 #include "support/win/socket_window.h"
@@ -148,11 +149,15 @@ RequestContext CGameApp::BuildRequestContext()
 
 BOOL CGameApp::LoadSkin()
 {
+    if (CSkinSettings* skin = GetSkinSettings())
+        skin->LoadSkin();
     return TRUE;
 }
 
 void CGameApp::UnloadSkin()
 {
+    if (CSkinSettings* skin = GetSkinSettings())
+        skin->UnloadSkin();
 }
 
 int CGameApp::IsGameRunning()

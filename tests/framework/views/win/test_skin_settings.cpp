@@ -23,6 +23,11 @@ class CProbeApp : public CGameApp
 {
 public:
     CProbeApp() : CGameApp("VornSkinTest", 31377, 4, 1) {}
+    CSkinSettings* GetSkinSettings() override { return &m_skin; }
+    using CGameApp::LoadSkin;
+    using CGameApp::UnloadSkin;
+
+    CSkinSettings m_skin;
 };
 
 class CProbeSkinSettings : public CSkinSettings
@@ -101,6 +106,16 @@ TEST_F(SkinSettingsTest, WithoutASavedSkinTheDefaultIsLoadedAndSavedAndTheInstal
 
     skin.UnloadSkin();
     EXPECT_FALSE(skin.IsSkinLoaded());
+}
+
+TEST_F(SkinSettingsTest, TheApplicationLoadsAndUnloadsTheSkinOfItsSettings)
+{
+    SaveInSettings(SkinIni("blue"));
+    ASSERT_TRUE(m_app.LoadSkin());
+    EXPECT_STREQ(SkinIni("blue").c_str(), m_app.m_skin.GetSkinPath());
+    EXPECT_EQ(2u, m_app.m_skin.m_skinMap.size());
+    m_app.UnloadSkin();
+    EXPECT_FALSE(m_app.m_skin.IsSkinLoaded());
 }
 
 TEST_F(SkinSettingsTest, ASavedSkinThatIsGoneFallsBackToTheDefaultAndIsRewritten)
