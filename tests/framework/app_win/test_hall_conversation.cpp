@@ -127,15 +127,32 @@ TEST_F(HallConversationTest, EnterDataFillsTheTablesAndAWatcherArrivesAndLeaves)
     EXPECT_EQ(std::string::npos, hall.find("report kind=2 sender=0 ")) << hall;
 }
 
-TEST_F(HallConversationTest, BlocksCutShortAreDroppedAndTheClientStillCloses)
+// The hall's blocks in the given mode: every one is dropped, and the client
+// still closes by itself and reports.
+void ExpectBlocksDropped(const std::string& client, const std::string& hall)
+{
+    EXPECT_EQ(std::string::npos, client.find("enter data: seats")) << client;
+    EXPECT_EQ(std::string::npos, client.find("watcher joined")) << client;
+    EXPECT_NE(std::string::npos, client.find("main window closed")) << client;
+    EXPECT_NE(std::string::npos, hall.find("report kind=2 ")) << hall;
+}
+
+TEST_F(HallConversationTest, BlocksCutShortAreDropped)
 {
     Set("Players", "502,east,0");
+    Set("JoinWatcher", "602,second");
     Set("BlockMode", "short");
     RunHall();
-    const std::string client = ClientLog();
-    EXPECT_EQ(std::string::npos, client.find("enter data: seats")) << client;
-    EXPECT_NE(std::string::npos, client.find("main window closed")) << client;
-    EXPECT_NE(std::string::npos, HallLog().find("report kind=2 ")) << HallLog();
+    ExpectBlocksDropped(ClientLog(), HallLog());
+}
+
+TEST_F(HallConversationTest, BlocksFromAnotherWindowAreDropped)
+{
+    Set("Players", "502,east,0");
+    Set("JoinWatcher", "602,second");
+    Set("BlockMode", "other-window");
+    RunHall();
+    ExpectBlocksDropped(ClientLog(), HallLog());
 }
 
 }  // namespace
