@@ -235,3 +235,28 @@ TEST_F(SkinSettingsTest, WithNoSkinsInstalledNothingLoadsAndTheMenuOffersOnlyMor
     EXPECT_EQ(L"更多皮肤...", record->text);
 }
 }
+
+namespace
+{
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    ::EndMenu();
+}
+
+TEST_F(SkinSettingsTest, ADismissedMenuAnswersNoCommand)
+{
+    CSkinSettings skin;
+    skin.LoadSkin();
+    CWnd owner;
+    owner.m_hWnd = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                     ::GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, owner.m_hWnd);
+    ::SetForegroundWindow(owner.m_hWnd);
+    ::SetTimer(nullptr, 0, 300, CloseMenu);
+    EXPECT_EQ(0u, skin.TrackSkinMenu(10, 10, &owner));
+    ::DestroyWindow(owner.m_hWnd);
+    owner.m_hWnd = nullptr;
+    skin.UnloadSkin();
+}
+}
