@@ -192,9 +192,7 @@ void CGameNotifyHandler::OnPlayerSatDown(const unsigned char* body, int size)
     std::string error;
     if (!ReadPlayerSatDown(body, Size(size), &record, &error))
         return LogRefused("player sat down", error);
-    PlayerEntry* seat = &App()->GetTables().seats[record.GetChair()];
-    seat->Clear();
-    App()->FillPlayerEntry(seat, record);
+    PlayerEntry* seat = SeatPlayer(&App()->GetTables(), record);
     App()->LoadPortrait(seat->GetPortraitId());
     if (CGameChatNotifyPane* chat = GetChatPane())
         chat->OnPlayerSatDown(*seat);
