@@ -2,9 +2,10 @@
 #include <windows.h>
 
 // Runs the calling thread's messages until done() or the time limit; each
-// message is passed to seen() after it was dispatched.
+// message is passed to seen() after it was dispatched. The limit only bounds a
+// failure: timers run late on a loaded machine, and the tests check steps, not time.
 template <class Done, class Seen>
-bool PumpUntil(Done done, Seen seen, DWORD limitMs = 5000)
+bool PumpUntil(Done done, Seen seen, DWORD limitMs = 30000)
 {
     const DWORD start = GetTickCount();
     MSG msg;
