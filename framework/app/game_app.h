@@ -158,6 +158,10 @@ public:
     void MessageBoxModeless(const char* text, const char* caption1, const char* caption2, int seconds, int style,
                             int extraHeight = 0, int extraWidth = 0, BOOL singleButton = FALSE,
                             BOOL focusFirst = TRUE);
+    // Like MessageBoxModeless; the first button opens the (signed) address.
+    void LinkMessageBoxModeless(const char* text, const char* caption1, const char* caption2, const char* url,
+                                BOOL withSign, int seconds, int style, int extraHeight = 0, int extraWidth = 0,
+                                BOOL singleButton = FALSE, BOOL focusFirst = TRUE);
     void ShowWaitText(const char* text, BOOL show);
     void ShowTimedWaitText(const char* text, int seconds);
     // Opens an http or https page on a worker thread; anything else is refused and logged.

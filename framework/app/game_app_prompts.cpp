@@ -6,6 +6,9 @@
 #include "platform/mfc/wnd.h"
 #include "framework/app/common/app_prompt_texts.h"
 #include "framework/app/game_comm_thread.h"
+#include "framework/views/msg_box.h"
+#include "framework/views/msg_box_ids.h"
+#include "framework/views/msg_box_link.h"
 #include "support/le_int32.h"
 #include "support/log.h"
 
@@ -15,37 +18,60 @@ const int kStyleQuestion = 33;
 const int kStyleTwoButtons = 65;
 const int kPromptSeconds = 10;
 const size_t kSilverBodySize = 16;
-
-// The system box that stands in for the framework's skinned box.
-UINT SystemBoxType(int style, BOOL singleButton)
-{
-    if (style == kStyleQuestion)
-        return MB_OKCANCEL | MB_ICONQUESTION;
-    if (style == kStyleTwoButtons && !singleButton)
-        return MB_OKCANCEL | MB_ICONINFORMATION;
-    return MB_OK | MB_ICONINFORMATION;
 }
 
-HWND MainWindow()
+int CGameApp::MessageBoxModal(const char* text, const char* caption1, const char* caption2, int* seconds, int style,
+                              int extraHeight, int extraWidth, BOOL singleButton, BOOL focusFirst)
 {
-    CWnd* main = AfxGetMainWnd();
-    return main ? main->m_hWnd : nullptr;
-}
+    CGameMessageBox box(AfxGetMainWnd());
+    box.SetButtonTexts(caption1, caption2);
+    box.SetTextColor(0);
+    box.SetText(text);
+    if (seconds)
+        box.SetCountdown(*seconds);
+    box.SetStyle(style);
+    box.SetExtraHeight(extraHeight);
+    box.SetExtraWidth(extraWidth);
+    box.SetSingleButton(singleButton);
+    box.SetFocusOk(focusFirst);
+    const int result = static_cast<int>(box.DoModal());
+    if (result < 0)
+        LogWrite("the message box could not be shown (template %d)", IDD_GAME_MESSAGE_BOX);
+    if (seconds)
+        *seconds = box.GetCountdown();
+    return result;
 }
 
-int CGameApp::MessageBoxModal(const char* text, const char*, const char*, int*, int style, int, int,
-                              BOOL singleButton, BOOL)
+void CGameApp::MessageBoxModeless(const char* text, const char* caption1, const char* caption2, int seconds, int style,
+                                  int extraHeight, int extraWidth, BOOL singleButton, BOOL focusFirst)
 {
-    return ::MessageBoxA(MainWindow(), text, m_launch.title, SystemBoxType(style, singleButton));
+    LinkMessageBoxModeless(text, caption1, caption2, nullptr, FALSE, seconds, style, extraHeight, extraWidth,
+                           singleButton, focusFirst);
 }
 
-void CGameApp::MessageBoxModeless(const char* text, const char*, const char*, int, int style, int, int,
-                                  BOOL singleButton, BOOL)
+void CGameApp::LinkMessageBoxModeless(const char* text, const char* caption1, const char* caption2, const char* url,
+                                      BOOL withSign, int seconds, int style, int extraHeight, int extraWidth,
+                                      BOOL singleButton, BOOL focusFirst)
 {
-    // A modeless box is a final notice: the main window closes when it goes.
-    ::MessageBoxA(MainWindow(), text, m_launch.title, SystemBoxType(style, singleButton));
-    if (HWND main = MainWindow())
-        ::PostMessageA(main, WM_CLOSE, 0, 0);
+    // A final notice: the box closes the main window when it goes.
+    CLinkMessageBox* box = new CLinkMessageBox();
+    box->SetButtonTexts(caption1, caption2);
+    box->SetText(text);
+    if (url && *url)
+        box->SetUrl(url, withSign);
+    box->SetCountdown(seconds);
+    box->SetStyle(style);
+    box->SetExtraHeight(extraHeight);
+    box->SetExtraWidth(extraWidth);
+    box->SetSingleButton(singleButton);
+    box->SetFocusOk(focusFirst);
+    if (box->Show(AfxGetMainWnd()))
+        return;
+    // Without the box the notice still ends the client.
+    LogWrite("the notice box could not be shown (template %d)", IDD_GAME_MESSAGE_BOX);
+    delete box;
+    if (CWnd* main = AfxGetMainWnd())
+        ::PostMessageA(main->m_hWnd, WM_CLOSE, 0, 0);
 }
 
 void CGameApp::ShowWaitText(const char* text, BOOL show)
