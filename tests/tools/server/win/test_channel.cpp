@@ -7,6 +7,8 @@
 #include "support/win/net_channel.h"
 #include "support/win/socket_window.h"
 
+#include "tests/common/win/notify_thread.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,74 +43,6 @@ bool ReadPacketKey(unsigned char key[16])
         key[i] = static_cast<unsigned char>(std::stoi(std::string(hex + 2 * i, 2), nullptr, 16));
     return true;
 }
-
-struct Received
-{
-    MessageEnvelope envelope;
-    std::int32_t id;
-    std::string body;
-};
-
-// A thread with a message loop, the receiver of WM_NET_MESSAGE.
-class CNotifyThread
-{
-public:
-    CNotifyThread()
-    {
-        m_thread = std::thread([this] { Run(); });
-        std::unique_lock<std::mutex> hold(m_lock);
-        m_changed.wait(hold, [this] { return m_id != 0; });
-    }
-    ~CNotifyThread()
-    {
-        PostThreadMessageA(m_id, WM_QUIT, 0, 0);
-        m_thread.join();
-    }
-    DWORD Id() const { return m_id; }
-
-    // Waits until count messages have come, or the time is up.
-    std::vector<Received> WaitFor(size_t count, int ms)
-    {
-        std::unique_lock<std::mutex> hold(m_lock);
-        m_changed.wait_for(hold, std::chrono::milliseconds(ms),
-                           [&] { return m_received.size() >= count; });
-        return m_received;
-    }
-
-private:
-    void Run()
-    {
-        MSG msg;
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
-        {
-            std::lock_guard<std::mutex> hold(m_lock);
-            m_id = GetCurrentThreadId();
-        }
-        m_changed.notify_all();
-        while (GetMessageA(&msg, nullptr, 0, 0) > 0)
-        {
-            if (msg.message != WM_NET_MESSAGE)
-                continue;
-            auto* envelope = reinterpret_cast<MessageEnvelope*>(msg.wParam);
-            auto* message = reinterpret_cast<NetMessage*>(msg.lParam);
-            Received r{*envelope, message->header.id,
-                       std::string(reinterpret_cast<char*>(message->body),
-                                   size_t(message->bodyLength))};
-            FreeNetMessageBody(message);
-            delete message;
-            delete envelope;
-            std::lock_guard<std::mutex> hold(m_lock);
-            m_received.push_back(r);
-            m_changed.notify_all();
-        }
-    }
-
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    DWORD m_id = 0;
-    std::vector<Received> m_received;
-};
 
 class ChannelTest : public testing::Test
 {
