@@ -1,6 +1,6 @@
 #include "framework/controls/report_list_ctrl.h"
 
-#include "framework/controls/common/column_spec.h"
+#include "framework/controls/common/column_layout.h"
 
 void CReportListCtrl::PreSubclassWindow()
 {

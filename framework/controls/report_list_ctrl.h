@@ -9,7 +9,7 @@ class CReportListCtrl : public CListCtrl
 {
 public:
     // Stores a copy; the columns change at RebuildColumns.
-    void SetColumnSpec(const char* spec) { m_columnSpec = spec ? spec : ""; }
+    void SetColumnSpec(const char* columns) { m_columnSpec = columns ? columns : ""; }
     void RebuildColumns();
     // Looks at the stored description, not at the columns shown.
     int FindColumn(const char* caption) const;

@@ -12,7 +12,7 @@ struct ColumnSpecEntry
 
 // One entry per whole triple among the first 1024 fields; an incomplete
 // last triple makes no column.
-std::vector<ColumnSpecEntry> ParseColumnSpec(const std::string& spec);
+std::vector<ColumnSpecEntry> ParseColumnSpec(const std::string& text);
 
 // Leading blanks, an optional sign, then digits up to the first other
 // character; none gives 0. Values beyond the int range stop at its ends.

@@ -1,4 +1,4 @@
-#include "framework/controls/common/column_spec.h"
+#include "framework/controls/common/column_layout.h"
 
 #include <climits>
 
@@ -37,9 +37,9 @@ int ParseLeadingInt(const char* text)
     return static_cast<int>(value);
 }
 
-std::vector<ColumnSpecEntry> ParseColumnSpec(const std::string& spec)
+std::vector<ColumnSpecEntry> ParseColumnSpec(const std::string& text)
 {
-    std::vector<char> copy(spec.begin(), spec.end());
+    std::vector<char> copy(text.begin(), text.end());
     copy.push_back(0);
     std::vector<char*> fields(MAX_FIELDS);
     char* rest = nullptr;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/controls/common/column_spec.h"
+#include "framework/controls/common/column_layout.h"
 
 namespace
 {
@@ -36,10 +36,10 @@ TEST(ColumnSpec, IncompleteAndEmptySpecifications)
 
 TEST(ColumnSpec, AtMost1024FieldsGiveAtMost341Columns)
 {
-    std::string spec;
+    std::string columns;
     for (int i = 0; i < 400; i++)
-        spec += "c" + std::to_string(i) + "|5|0|";
-    const std::vector<ColumnSpecEntry> c = ParseColumnSpec(spec);
+        columns += "c" + std::to_string(i) + "|5|0|";
+    const std::vector<ColumnSpecEntry> c = ParseColumnSpec(columns);
     ASSERT_EQ(c.size(), 341u);
     EXPECT_EQ(c.back().caption, "c340");
 }
