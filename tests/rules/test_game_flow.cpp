@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/temp_file.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -197,7 +199,7 @@ TEST(GameFlow, OneRoundMultipliers)
 class CIniFileGuard
 {
 public:
-    explicit CIniFileGuard(const std::string& text) : m_path(std::string(::testing::TempDir()) + "vorn_memberfunction.ini")
+    explicit CIniFileGuard(const std::string& text) : m_path(TestTempPath("vorn_memberfunction.ini"))
     {
         Write(text);
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/temp_file.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +20,7 @@ void WriteFile(const std::string& path, const std::string& text)
 TEST(MemberSwitches, KeptUntilTheFileChanges)
 {
     namespace fs = std::filesystem;
-    const std::string path = std::string(::testing::TempDir()) + "vorn_switches.ini";
+    const std::string path = TestTempPath("vorn_switches.ini");
     WriteFile(path, "[memberfunction]\r\nopenfunction=1\r\ndoublechance=25\r\n");
     CMemberSwitches switches(path);
     EXPECT_EQ(switches.Get().openFunction, 1);

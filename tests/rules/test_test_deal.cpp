@@ -2,6 +2,7 @@
 #include "table_fixture.h"
 
 #include "support/ini_file.h"
+#include "tests/common/temp_file.h"
 
 #include <cstdio>
 #include <fstream>
@@ -10,9 +11,7 @@ namespace {
 
 std::string FreshFile(const char* name)
 {
-    std::string path = ::testing::TempDir() + name;
-    std::remove(path.c_str());
-    return path;
+    return FreshTestTempPath(name);
 }
 
 std::vector<int> Deck(CDealTable& t)

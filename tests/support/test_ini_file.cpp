@@ -1,6 +1,7 @@
 #include "support/ini_file.h"
 
 #include <gtest/gtest.h>
+#include "tests/common/temp_file.h"
 
 #include <cstdio>
 #include <fstream>
@@ -11,9 +12,7 @@ namespace {
 
 std::string TempFile(const char* name)
 {
-    std::string path = ::testing::TempDir() + name;
-    std::remove(path.c_str());
-    return path;
+    return FreshTestTempPath(name);
 }
 
 std::string ReadAll(const std::string& path)

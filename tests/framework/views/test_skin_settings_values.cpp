@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/temp_file.h"
+
 #include <cstdio>
 #include <string>
 
@@ -13,7 +15,7 @@ namespace
 {
 CIniFile IniOf(const std::string& text)
 {
-    const std::string path = ::testing::TempDir() + "skin_values.ini";
+    const std::string path = TestTempPath("skin_values.ini");
     FILE* f = std::fopen(path.c_str(), "wb");
     EXPECT_NE(nullptr, f);
     std::fwrite(text.data(), 1, text.size(), f);
