@@ -93,6 +93,17 @@ std::string CutText(const unsigned char* field, std::size_t fieldSize)
 
 }  // namespace
 
+bool ReadReadyNotice(const unsigned char* in, std::size_t size, RequestHead* head, std::string* error)
+{
+    if (!SizeOk("ready", in, size, REQUEST_HEAD_SIZE, error))
+        return false;
+    const RequestHead read = ReadRequestHead(in);
+    if (!ChairOk("ready", "chair", read.chairNo, error))
+        return false;
+    *head = read;
+    return true;
+}
+
 std::vector<unsigned char> WriteCardsThrown(const CardsThrownNotice& notice)
 {
     std::vector<unsigned char> out(CARDS_NOTICE_CARDS + 4 * notice.cards.size(), 0);

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
-// A player is ready (REQ_START): the head record of that player.
-// (ReadSeatHead in game_req_records.h.)
+// A player is ready (REQ_START): the head of that player, 0 the user id and
+// 12 the chair (0..3); the server sends the 32-byte head record.
+struct RequestHead;
+bool ReadReadyNotice(const unsigned char* in, std::size_t size, RequestHead* head, std::string* error);
 
 // A throw (REQ_CARDS_THROWN): 0 the thrower's user id, 4 the thrower's
 // chair, 8 the next chair, 12 whether it leads, 20 the cards the thrower

@@ -6,6 +6,8 @@
 // body's size and ranges before it reaches a pane.
 #include "framework/net/game_notify_handler_panes.h"
 
+struct CheckInState;
+
 // The play area.
 class CCardGameTablePane : public CGameTableNotifyPane
 {
@@ -32,10 +34,8 @@ public:
 
     // The start button (1046), after the server ended the game.
     virtual void DisableStartButton() {}
-    // The check-in offer: whether the state can offer one (played, query
-    // status not 2, at least 5 day records), and the button (1218).
-    virtual bool CanOfferCheckIn() { return false; }
-    virtual void SetCheckInOffered() {}
+    // The view's check-in state (none: nothing is offered) and its button (1218).
+    virtual CheckInState* GetCheckInState() { return nullptr; }
     virtual void ShowCheckInButton(bool show) {}
     virtual void RepaintCheckInButton() {}
 };
