@@ -10,6 +10,7 @@
 struct MessageEnvelope;
 struct NetMessage;
 struct PlayerQuitNotice;
+class CGameTableView;
 
 constexpr UINT WM_TABLE_ENTERED = 0x85B1;
 constexpr UINT WM_ENTER_DATA_READY = 0x8615;
@@ -28,6 +29,8 @@ public:
     // A top-level window with the launch record's title.
     bool CreateFrame(const char* title);
 
+    // The play area; the game's frame supplies it.
+    virtual CGameTableView* GetTableView() { return nullptr; }
     virtual void OnHallCustomData(const unsigned char* payload, int size);
     virtual void OnServerDisconnected();
     virtual void OnPlayerExited(const PlayerQuitNotice& notice);

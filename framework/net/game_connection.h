@@ -94,13 +94,23 @@ public:
     virtual int GetLowIncomeConfig(CString& text, std::int32_t value, unsigned char* block);
     virtual int TakeLowIncome(CString& text, std::int32_t value, std::int32_t kind, std::int32_t& amount);
     virtual int TakeLowIncomeEx(CString& text, std::int32_t value, std::int32_t kind, std::int32_t& amount);
+    // Another table for a player; a too-frequent change is told in the chat.
+    virtual int ChangeTable(CString& text);
+    // A random table, for a player in rooms with configuration bits 1 and 7;
+    // success stops the table view's start deadline.
+    virtual int RequestRandomTable(CString& text);
 
     // The packet key from the deployment settings file ([GameServer]
     // PacketKey); false when it is missing or malformed. Never logged.
     bool LoadPacketKey(const char* path);
-    // The application's values for the request records.
+    // The values for the request records: those set here, else the
+    // application's at the time of each request.
     virtual RequestContext GetRequestContext();
-    void SetRequestContext(const RequestContext& context) { m_context = context; }
+    void SetRequestContext(const RequestContext& context)
+    {
+        m_context = context;
+        m_hasContext = true;
+    }
     // Tests shorten every wait to at most this many milliseconds (0: the
     // time-outs by request id as they stand).
     void SetRequestTimeoutCap(std::uint32_t ms) { m_timeoutCapMs = ms; }
@@ -141,6 +151,7 @@ private:
     unsigned char m_packetKey[PACKET_KEY_BYTES] = {};
     bool m_havePacketKey = false;
     RequestContext m_context;
+    bool m_hasContext = false;
     std::uint32_t m_timeoutCapMs = 0;
     std::int32_t m_roomOptions = 0;
     std::string m_tableData;

@@ -48,6 +48,9 @@ LRESULT CALLBACK VornWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     return result;
 }
 
+// The root of the windows' class records.
+VORN_IMPLEMENT_RUNTIMECLASS(CWnd, nullptr, nullptr)
+
 CWnd::~CWnd()
 {
     if (m_hWnd && !m_temporary)
@@ -358,6 +361,10 @@ bool CWnd::OnWndMsg(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result)
     case WM_SHOWWINDOW:
         OnShowWindow(static_cast<BOOL>(wp), static_cast<UINT>(lp));
         return true;
+    case WM_WINDOWPOSCHANGING:
+        OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lp));
+        *result = 0;
+        return true;
     case WM_COPYDATA:
         *result = OnCopyData(FromHandle(reinterpret_cast<HWND>(wp)), reinterpret_cast<COPYDATASTRUCT*>(lp));
         return true;
@@ -405,6 +412,7 @@ BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
 void CWnd::OnTimer(UINT_PTR) { Default(); }
 void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
 BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
 void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*) { Default(); }

@@ -8,9 +8,12 @@
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/geometry.h"
+#include "platform/mfc/runtime_class.h"
 
 class CWnd
 {
+    DECLARE_DYNAMIC(CWnd)
+
 public:
     CWnd() = default;
     virtual ~CWnd();
@@ -24,6 +27,8 @@ public:
     static CWnd* FromHandlePermanent(HWND wnd);
     // Frees the temporary objects of the calling thread.
     static void DeleteTempMap();
+
+    bool IsKindOf(const CRuntimeClass* c) const { return GetRuntimeClass()->IsDerivedFrom(c); }
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
@@ -113,6 +118,7 @@ protected:
     virtual void OnTimer(UINT_PTR id);
     virtual void OnSize(UINT type, int cx, int cy);
     virtual void OnShowWindow(BOOL show, UINT status);
+    virtual void OnWindowPosChanging(WINDOWPOS* pos);
     // Menu, accelerator and control commands: wp low word the id, high word the code.
     virtual BOOL OnCommand(WPARAM wp, LPARAM lp);
     virtual BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result);
