@@ -1,0 +1,91 @@
+// The application brings the socket headers, which come before <windows.h>.
+#include "framework/app/game_app.h"
+#include "framework/views/fix_html_view.h"
+
+#include <cstring>
+#include <string>
+
+#include "framework/views/common/host_filter.h"
+#include "framework/views/common/host_list_file.h"
+#include "support/log.h"
+
+namespace
+{
+// The file holds a few hundred hosts at most; anything far larger is not ours.
+const DWORD kMaxHostFileBytes = 1024 * 1024;
+
+bool ReadHostListKey(unsigned char* key)
+{
+    CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp());
+    if (!app)
+        return false;
+    char text[80] = "";
+    ::GetPrivateProfileStringA("Web", "HostListKey", "", text, sizeof text, app->GetDeploySettingsPath());
+    if (ParseHostListKey(text, key))
+        return true;
+    LogWrite("allowed-host key missing or malformed ([Web] HostListKey of the deployment settings)");
+    return false;
+}
+}
+
+void CFixHtmlView::Navigate(const char* url, DWORD flags, const char* targetFrame, const char* headers,
+                            const char* postData, DWORD postLength)
+{
+    if (postData && postLength == 0)
+        postLength = DWORD(std::strlen(postData));
+    Navigate2(url, flags, targetFrame, headers, postData, postData ? postLength : 0);
+}
+
+void CFixHtmlView::OnBeforeNavigate2(const char* url, DWORD flags, const char* targetFrame,
+                                     const std::vector<unsigned char>& postData, const char* headers, BOOL* cancel)
+{
+    if (!m_filterOn || IsUrlAllowed(url))
+    {
+        CHtmlView::OnBeforeNavigate2(url, flags, targetFrame, postData, headers, cancel);
+        return;
+    }
+    *cancel = TRUE;
+}
+
+BOOL CFixHtmlView::IsUrlAllowed(const char* url)
+{
+    std::string host;
+    switch (JudgeUrlHost(url ? url : "", &host))
+    {
+    case HOST_ALLOWED:
+        return TRUE;
+    case HOST_REFUSED:
+        return FALSE;
+    case HOST_CHECK_LIST:
+        break;
+    }
+    std::vector<CString> loaded;
+    if (LoadAllowedHosts(loaded) <= 0)
+        return FALSE;
+    std::vector<std::string> list;
+    for (const CString& entry : loaded)
+        list.push_back(entry.str());
+    return IsHostInList(host, list) ? TRUE : FALSE;
+}
+
+int CFixHtmlView::LoadAllowedHosts(std::vector<CString>& list)
+{
+    const HANDLE file = ::CreateFileA(m_allowedHostFile, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    std::vector<unsigned char> data;
+    unsigned char record[HOST_RECORD_BYTES];
+    DWORD read = 0;
+    while (data.size() < kMaxHostFileBytes && ::ReadFile(file, record, sizeof record, &read, nullptr) &&
+           read == sizeof record)
+        data.insert(data.end(), record, record + read);
+    ::CloseHandle(file);
+    unsigned char key[HOST_LIST_KEY_BYTES];
+    if (data.empty() || !ReadHostListKey(key))
+        return 0;
+    for (const std::string& host : ReadHostRecords(key, data.data(), data.size()))
+        list.push_back(CString(host));
+    ::SecureZeroMemory(key, sizeof key);
+    return int(list.size());
+}

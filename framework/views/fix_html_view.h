@@ -1,0 +1,32 @@
+#pragma once
+// CFixHtmlView: the HTML view with a navigate call that takes post data and an
+// optional filter that lets a navigation through only when its host is in the
+// enciphered list of allowed hosts.
+#include <vector>
+
+#include "platform/html/html_view.h"
+#include "platform/mfc/cstring.h"
+
+class CFixHtmlView : public CHtmlView
+{
+public:
+    CFixHtmlView() = default;
+
+    // postLength 0: the string length of postData.
+    void Navigate(const char* url, DWORD flags = 0, const char* targetFrame = nullptr, const char* headers = nullptr,
+                  const char* postData = nullptr, DWORD postLength = 0);
+    void EnableUrlFilter(BOOL enable) { m_filterOn = enable; }
+    void SetAllowedHostFile(const char* path) { m_allowedHostFile = path ? path : ""; }
+
+    virtual BOOL IsUrlAllowed(const char* url);
+    // Reads the allowed-host file afresh; the number of entries.
+    virtual int LoadAllowedHosts(std::vector<CString>& list);
+
+protected:
+    void OnBeforeNavigate2(const char* url, DWORD flags, const char* targetFrame,
+                           const std::vector<unsigned char>& postData, const char* headers, BOOL* cancel) override;
+
+private:
+    BOOL m_filterOn = FALSE;
+    CString m_allowedHostFile;
+};

@@ -1,0 +1,463 @@
+#include "platform/html/common/page_text.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+namespace
+{
+char Lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsNameChar(char c)
+{
+    return IsLetter(c) || (c >= '0' && c <= '9');
+}
+
+void AppendUtf8(unsigned code, std::string* out)
+{
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        code = 0xFFFD;
+    if (code < 0x80)
+        *out += char(code);
+    else if (code < 0x800)
+    {
+        *out += char(0xC0 | (code >> 6));
+        *out += char(0x80 | (code & 0x3F));
+    }
+    else if (code < 0x10000)
+    {
+        *out += char(0xE0 | (code >> 12));
+        *out += char(0x80 | ((code >> 6) & 0x3F));
+        *out += char(0x80 | (code & 0x3F));
+    }
+    else
+    {
+        *out += char(0xF0 | (code >> 18));
+        *out += char(0x80 | ((code >> 12) & 0x3F));
+        *out += char(0x80 | ((code >> 6) & 0x3F));
+        *out += char(0x80 | (code & 0x3F));
+    }
+}
+
+struct NamedEntity
+{
+    const char* name;
+    unsigned code;
+};
+
+const NamedEntity kEntities[] = {
+    {"amp", '&'},      {"lt", '<'},       {"gt", '>'},       {"quot", '"'},     {"apos", '\''},
+    {"nbsp", 0xA0},    {"copy", 0xA9},    {"reg", 0xAE},     {"middot", 0xB7},  {"laquo", 0xAB},
+    {"raquo", 0xBB},   {"times", 0xD7},   {"yen", 0xA5},     {"hellip", 0x2026}, {"mdash", 0x2014},
+    {"ndash", 0x2013}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"lsquo", 0x2018}, {"rsquo", 0x2019},
+    {"bull", 0x2022},
+};
+
+// At text[at] == '&': the decoded character and where the entity ends, or
+// false when it is no entity we know (the "&" then stands as it is).
+bool DecodeEntity(const std::string& text, size_t at, std::string* out, size_t* end)
+{
+    const size_t semi = text.find(';', at);
+    if (semi == std::string::npos || semi - at > 12 || semi == at + 1)
+        return false;
+    const std::string name = text.substr(at + 1, semi - at - 1);
+    unsigned code = 0;
+    if (name[0] == '#')
+    {
+        const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+        const std::string digits = name.substr(hex ? 2 : 1);
+        if (digits.empty() || digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") !=
+                                  std::string::npos)
+            return false;
+        const unsigned long value = std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10);
+        code = value > 0x10FFFF ? 0xFFFD : unsigned(value);
+    }
+    else
+    {
+        for (const NamedEntity& e : kEntities)
+            if (name == e.name)
+                code = e.code;
+        if (code == 0)
+            return false;
+    }
+    AppendUtf8(code, out);
+    *end = semi + 1;
+    return true;
+}
+
+std::string DecodeText(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        size_t end = 0;
+        if (text[i] == '&' && DecodeEntity(text, i, &out, &end))
+            i = end - 1;
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+bool FindNoCase(const std::string& text, const std::string& what, size_t from, size_t* at)
+{
+    for (size_t i = from; i + what.size() <= text.size(); ++i)
+    {
+        size_t k = 0;
+        while (k < what.size() && Lower(text[i + k]) == what[k])
+            ++k;
+        if (k == what.size())
+        {
+            *at = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Tag
+{
+    std::string name;  // lower-case
+    bool end = false;
+    std::vector<std::pair<std::string, std::string>> attributes;
+
+    std::string Get(const char* key, bool* present = nullptr) const
+    {
+        for (const auto& a : attributes)
+            if (a.first == key)
+            {
+                if (present)
+                    *present = true;
+                return a.second;
+            }
+        if (present)
+            *present = false;
+        return std::string();
+    }
+};
+
+bool IsOneOf(const std::string& name, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+class CPageParser
+{
+public:
+    explicit CPageParser(const std::string& html) : m_html(html) {}
+
+    PageText Parse()
+    {
+        size_t i = 0;
+        while (i < m_html.size())
+            i = m_html[i] == '<' ? Markup(i) : Text(i);
+        while (!m_page.runs.empty() && m_page.runs.back().kind != PAGE_RUN_TEXT)
+            m_page.runs.pop_back();
+        return m_page;
+    }
+
+private:
+    size_t Text(size_t i)
+    {
+        const size_t end = m_html.find('<', i);
+        const size_t stop = end == std::string::npos ? m_html.size() : end;
+        AddText(DecodeText(m_html.substr(i, stop - i)));
+        return stop;
+    }
+
+    size_t Markup(size_t i)
+    {
+        if (m_html.compare(i, 4, "<!--") == 0)
+        {
+            const size_t end = m_html.find("-->", i + 4);
+            return end == std::string::npos ? m_html.size() : end + 3;
+        }
+        const char next = i + 1 < m_html.size() ? m_html[i + 1] : '\0';
+        if (next == '!' || next == '?')
+            return SkipPast(i, '>');
+        const bool end = next == '/';
+        const size_t nameAt = i + (end ? 2 : 1);
+        if (nameAt >= m_html.size() || !IsLetter(m_html[nameAt]))
+        {
+            AddText("<");
+            return i + 1;
+        }
+        Tag tag;
+        tag.end = end;
+        size_t at = nameAt;
+        while (at < m_html.size() && IsNameChar(m_html[at]))
+            tag.name += Lower(m_html[at++]);
+        at = ReadAttributes(at, &tag);
+        if (!tag.end && IsOneOf(tag.name, {"script", "style", "title", "textarea", "template", "iframe", "object",
+                                           "select", "noembed", "xmp"}))
+            return SkipRawText(at, tag.name);
+        Apply(tag);
+        return at;
+    }
+
+    size_t SkipPast(size_t i, char c)
+    {
+        const size_t end = m_html.find(c, i);
+        return end == std::string::npos ? m_html.size() : end + 1;
+    }
+
+    size_t SkipRawText(size_t at, const std::string& name)
+    {
+        size_t close = 0;
+        if (!FindNoCase(m_html, "</" + name, at, &close))
+            return m_html.size();
+        return SkipPast(close, '>');
+    }
+
+    // Reads up to and past the closing ">", respecting quoted values.
+    size_t ReadAttributes(size_t at, Tag* tag)
+    {
+        while (at < m_html.size())
+        {
+            while (at < m_html.size() && (IsBlank(m_html[at]) || m_html[at] == '/'))
+                ++at;
+            if (at >= m_html.size())
+                break;
+            if (m_html[at] == '>')
+                return at + 1;
+            std::string name;
+            while (at < m_html.size() && !IsBlank(m_html[at]) && m_html[at] != '=' && m_html[at] != '>' &&
+                   m_html[at] != '/')
+                name += Lower(m_html[at++]);
+            while (at < m_html.size() && IsBlank(m_html[at]))
+                ++at;
+            std::string value;
+            if (at < m_html.size() && m_html[at] == '=')
+            {
+                ++at;
+                while (at < m_html.size() && IsBlank(m_html[at]))
+                    ++at;
+                if (at < m_html.size() && (m_html[at] == '"' || m_html[at] == '\''))
+                {
+                    const char quote = m_html[at];
+                    const size_t close = m_html.find(quote, at + 1);
+                    const size_t stop = close == std::string::npos ? m_html.size() : close;
+                    value = m_html.substr(at + 1, stop - at - 1);
+                    at = stop == m_html.size() ? stop : stop + 1;
+                }
+                else
+                    while (at < m_html.size() && !IsBlank(m_html[at]) && m_html[at] != '>')
+                        value += m_html[at++];
+            }
+            if (!name.empty())
+                tag->attributes.emplace_back(name, DecodeText(value));
+        }
+        return m_html.size();
+    }
+
+    void Apply(const Tag& tag)
+    {
+        const std::string& n = tag.name;
+        if (n == "br" && !tag.end)
+            Break(PAGE_RUN_LINE, true);
+        else if (IsOneOf(n, {"p", "h1", "h2", "h3", "h4", "h5", "h6"}))
+            Break(PAGE_RUN_PARAGRAPH, false);
+        else if (IsOneOf(n, {"div", "tr", "table", "ul", "ol", "hr", "blockquote", "center", "dt", "dd", "form",
+                             "section", "article", "header", "footer", "nav", "pre", "dl", "address"}))
+            Break(PAGE_RUN_LINE, false);
+        else if (n == "li" && !tag.end)
+        {
+            Break(PAGE_RUN_LINE, false);
+            AddText("\xE2\x80\xA2 ");
+        }
+        else if ((n == "td" || n == "th") && !tag.end)
+            m_space = true;
+        if (IsOneOf(n, {"b", "strong", "h1", "h2", "h3", "h4", "h5", "h6", "th"}))
+            m_bold = tag.end ? (m_bold > 0 ? m_bold - 1 : 0) : m_bold + 1;
+        if (n == "pre")
+            m_pre = tag.end ? (m_pre > 0 ? m_pre - 1 : 0) : m_pre + 1;
+        if (n == "a")
+            OpenLink(tag);
+        else if (n == "img" && !tag.end)
+            AddText(tag.Get("alt"));
+        else if (n == "base" && !tag.end && m_page.baseHref.empty())
+            m_page.baseHref = tag.Get("href");
+    }
+
+    void OpenLink(const Tag& tag)
+    {
+        m_link = -1;
+        bool present = false;
+        const std::string href = tag.Get("href", &present);
+        if (tag.end || !present)
+            return;
+        m_page.links.push_back(PageLink{href, std::string()});
+        m_link = int(m_page.links.size()) - 1;
+    }
+
+    bool AtLineStart() const
+    {
+        return m_page.runs.empty() || m_page.runs.back().kind != PAGE_RUN_TEXT;
+    }
+
+    void Break(PageRunKind kind, bool always)
+    {
+        m_space = false;
+        if (!always && m_page.runs.empty())
+            return;
+        if (!always && !m_page.runs.empty() && m_page.runs.back().kind != PAGE_RUN_TEXT)
+        {
+            if (kind == PAGE_RUN_PARAGRAPH)
+                m_page.runs.back().kind = PAGE_RUN_PARAGRAPH;
+            return;
+        }
+        PageRun run;
+        run.kind = kind;
+        m_page.runs.push_back(run);
+    }
+
+    void AddText(const std::string& text)
+    {
+        if (m_pre > 0)
+        {
+            size_t at = 0;
+            while (at <= text.size())
+            {
+                const size_t line = text.find('\n', at);
+                Append(text.substr(at, line == std::string::npos ? std::string::npos : line - at));
+                if (line == std::string::npos)
+                    break;
+                Break(PAGE_RUN_LINE, true);
+                at = line + 1;
+            }
+            return;
+        }
+        std::string word;
+        for (char c : text)
+        {
+            if (IsBlank(c))
+            {
+                Append(word);
+                word.clear();
+                m_space = true;
+            }
+            else
+                word += c;
+        }
+        Append(word);
+    }
+
+    void Append(std::string text)
+    {
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\r' || text[i] == '\t')
+                text[i] = ' ';
+        if (text.empty())
+            return;
+        // A blank between words belongs to the run before them.
+        if (m_space && !AtLineStart() && m_pre == 0)
+        {
+            PageRun& last = m_page.runs.back();
+            last.text += ' ';
+            if (last.link >= 0 && last.link == m_link)
+                m_page.links[size_t(last.link)].text += ' ';
+        }
+        m_space = false;
+        if (m_link >= 0)
+        {
+            std::string& linkText = m_page.links[size_t(m_link)].text;
+            linkText += text;
+        }
+        if (!m_page.runs.empty())
+        {
+            PageRun& last = m_page.runs.back();
+            if (last.kind == PAGE_RUN_TEXT && last.link == m_link && last.bold == (m_bold > 0))
+            {
+                last.text += text;
+                return;
+            }
+        }
+        PageRun run;
+        run.text = text;
+        run.link = m_link;
+        run.bold = m_bold > 0;
+        m_page.runs.push_back(run);
+    }
+
+    const std::string& m_html;
+    PageText m_page;
+    bool m_space = false;
+    int m_link = -1;
+    int m_bold = 0;
+    int m_pre = 0;
+};
+
+std::string CharsetName(const std::string& text)
+{
+    size_t at = 0;
+    if (!FindNoCase(text, "charset", 0, &at))
+        return std::string();
+    at += 7;
+    while (at < text.size() && (IsBlank(text[at]) || text[at] == '=' || text[at] == '"' || text[at] == '\''))
+        ++at;
+    std::string name;
+    while (at < text.size() && (IsNameChar(text[at]) || text[at] == '-' || text[at] == '_'))
+        name += Lower(text[at++]);
+    return name;
+}
+}
+
+PageText ParsePageHtml(const std::string& html)
+{
+    return CPageParser(html).Parse();
+}
+
+PageText ParsePagePlainText(const std::string& text)
+{
+    PageText page;
+    size_t at = 0;
+    while (at <= text.size())
+    {
+        const size_t line = text.find('\n', at);
+        std::string piece = text.substr(at, line == std::string::npos ? std::string::npos : line - at);
+        if (!piece.empty() && piece.back() == '\r')
+            piece.pop_back();
+        if (!piece.empty())
+        {
+            PageRun run;
+            run.text = piece;
+            page.runs.push_back(run);
+        }
+        if (line == std::string::npos)
+            break;
+        PageRun brk;
+        brk.kind = PAGE_RUN_LINE;
+        page.runs.push_back(brk);
+        at = line + 1;
+    }
+    return page;
+}
+
+unsigned PageCodePage(const std::string& contentType, const std::string& head)
+{
+    std::string name = CharsetName(contentType);
+    if (name.empty())
+        name = CharsetName(head.substr(0, 4096));
+    if (name == "utf-8" || name == "utf8")
+        return 65001;
+    if (name == "iso-8859-1" || name == "latin1" || name == "windows-1252" || name == "us-ascii")
+        return 1252;
+    return 936;
+}

@@ -1,0 +1,407 @@
+#include "platform/html/html_view.h"
+
+#include <cstring>
+#include <memory>
+
+#include "platform/html/common/page_text.h"
+#include "platform/html/common/web_url.h"
+#include "platform/html/page_fetch.h"
+
+namespace
+{
+const int kMaxRedirects = 5;
+const UINT kProgramCodePage = 936;
+const COLORREF kTextColour = RGB(0, 0, 0);
+const COLORREF kLinkColour = RGB(0, 0, 204);
+const COLORREF kPageColour = RGB(255, 255, 255);
+
+std::wstring Widen(const std::string& text, UINT codePage)
+{
+    if (text.empty())
+        return std::wstring();
+    const int n = ::MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring out(size_t(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        ::MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), &out[0], n);
+    return out;
+}
+
+std::string Narrow(const std::wstring& text, UINT codePage)
+{
+    if (text.empty())
+        return std::string();
+    const int n = ::WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(size_t(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        ::WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), &out[0], n, nullptr, nullptr);
+    return out;
+}
+
+bool HasPrefixNoCase(const std::string& text, const char* prefix)
+{
+    return ::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text.c_str(),
+                            int(text.size() < strlen(prefix) ? text.size() : strlen(prefix)), prefix,
+                            int(strlen(prefix))) == CSTR_EQUAL;
+}
+
+bool IsContentType(const std::string& contentType, const char* type)
+{
+    return HasPrefixNoCase(contentType, type);
+}
+}
+
+CHtmlView::~CHtmlView() = default;
+
+bool CHtmlView::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    const char* cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
+    if (!CreateEx(0, cls, "", style | WS_CHILD | WS_VSCROLL | WS_CLIPCHILDREN, rect, parent, id))
+        return false;
+    CreateFonts();
+    return true;
+}
+
+void CHtmlView::CreateFonts()
+{
+    LOGFONTA font = {};
+    ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    for (int bold = 0; bold < 2; ++bold)
+        for (int underline = 0; underline < 2; ++underline)
+        {
+            LOGFONTA f = font;
+            f.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+            f.lfUnderline = BYTE(underline);
+            m_fonts[bold][underline].CreateFontIndirect(&f);
+        }
+}
+
+void CHtmlView::Navigate2(const char* url, DWORD flags, const char* targetFrame, const char* headers,
+                          const void* postData, DWORD postLength)
+{
+    std::vector<unsigned char> post;
+    if (postData && postLength > 0)
+        post.assign(static_cast<const unsigned char*>(postData), static_cast<const unsigned char*>(postData) + postLength);
+    m_redirects = 0;
+    BeginNavigation(url ? url : "", flags, targetFrame ? targetFrame : "", headers ? headers : "", post);
+}
+
+void CHtmlView::BeginNavigation(const std::string& url, DWORD flags, const std::string& target,
+                                const std::string& headers, const std::vector<unsigned char>& post)
+{
+    BOOL cancel = FALSE;
+    OnBeforeNavigate2(url.c_str(), flags, target.c_str(), post, headers.c_str(), &cancel);
+    // Scripts never run: such an address changes nothing.
+    if (cancel || !m_hWnd || HasPrefixNoCase(url, "javascript:"))
+        return;
+    m_target = target;
+    m_busy = TRUE;
+    PageRequest request;
+    request.serial = ++m_serial;
+    request.url = url;
+    request.headers = headers;
+    request.post = post;
+    WebUrlParts parts;
+    if (url == "about:blank" || !SplitWebUrl(url, &parts))
+    {
+        PageResult* result = new PageResult();
+        result->serial = request.serial;
+        result->url = url;
+        if (url == "about:blank")
+            result->contentType = "text/html";
+        else
+            result->error = HasPrefixNoCase(url, "http:") || HasPrefixNoCase(url, "https:") ? NAVIGATE_INVALID_URL
+                                                                                           : NAVIGATE_UNKNOWN_PROTOCOL;
+        PostResult(result);
+        return;
+    }
+    if (!StartPageFetch(m_hWnd, request))
+    {
+        PageResult* result = new PageResult();
+        result->serial = request.serial;
+        result->url = url;
+        result->error = NAVIGATE_DOWNLOAD_FAILED;
+        PostResult(result);
+    }
+}
+
+void CHtmlView::PostResult(PageResult* result)
+{
+    if (!PostMessage(PageResultMessage(), 0, reinterpret_cast<LPARAM>(result)))
+        delete result;
+}
+
+void CHtmlView::Refresh2(int level)
+{
+    WebUrlParts parts;
+    if (m_location.empty() || !SplitWebUrl(m_location, &parts))
+        return;
+    PageRequest request;
+    request.serial = ++m_serial;
+    request.url = m_location;
+    request.reload = level == REFRESH_COMPLETELY;
+    m_redirects = 0;
+    m_busy = TRUE;
+    if (!StartPageFetch(m_hWnd, request))
+        m_busy = FALSE;
+}
+
+void CHtmlView::Stop()
+{
+    ++m_serial;
+    m_busy = FALSE;
+}
+
+void CHtmlView::OnPageResult(PageResult* raw)
+{
+    std::unique_ptr<PageResult> result(raw);
+    if (result->serial != m_serial)
+        return;
+    m_busy = FALSE;
+    if (!result->location.empty())
+    {
+        if (++m_redirects <= kMaxRedirects)
+        {
+            const std::string next = ResolveLink(result->url, result->location);
+            BeginNavigation(next.empty() ? result->location : next, 0, m_target, std::string(), {});
+            return;
+        }
+        result->error = NAVIGATE_REDIRECT_FAILED;
+    }
+    if (result->error)
+    {
+        BOOL cancel = FALSE;
+        OnNavigateError(result->url.c_str(), m_target.c_str(), result->error, &cancel);
+        if (!cancel)
+            ShowErrorPage(result->url, result->error);
+        return;
+    }
+    ShowDocument(result->url, result->contentType, result->body);
+    OnNavigateComplete2(result->url.c_str());
+    OnDocumentComplete(result->url.c_str());
+}
+
+void CHtmlView::ShowDocument(const std::string& url, const std::string& contentType, const std::string& body)
+{
+    const std::string utf8 = Narrow(Widen(body, PageCodePage(contentType, body)), CP_UTF8);
+    PageText page;
+    if (IsContentType(contentType, "text/plain"))
+        page = ParsePagePlainText(utf8);
+    else if (contentType.empty() || IsContentType(contentType, "text/html"))
+        page = ParsePageHtml(utf8);
+    const std::string base = page.baseHref.empty() ? url : ResolveLink(url, page.baseHref);
+    m_links.clear();
+    for (const PageLink& link : page.links)
+    {
+        ShownLink shown;
+        if (!link.href.empty() && !IsFragmentLink(link.href))
+            shown.href = ResolveLink(base.empty() ? url : base, link.href);
+        shown.text = CString(Narrow(Widen(link.text, CP_UTF8), kProgramCodePage));
+        m_links.push_back(shown);
+    }
+    m_runs.clear();
+    for (const PageRun& run : page.runs)
+    {
+        LayoutRun shown;
+        shown.kind = run.kind;
+        shown.text = Widen(run.text, CP_UTF8);
+        shown.link = run.link;
+        shown.bold = run.bold;
+        m_runs.push_back(shown);
+    }
+    m_location = url;
+    m_hasDocument = TRUE;
+    m_scroll = 0;
+    Relayout();
+}
+
+void CHtmlView::ShowErrorPage(const std::string& url, DWORD status)
+{
+    char code[32];
+    wsprintfA(code, status < 1000 ? "HTTP %lu" : "0x%08lX", static_cast<unsigned long>(status));
+    m_links.clear();
+    m_runs.clear();
+    LayoutRun title;
+    title.text = Widen("无法显示该网页", kProgramCodePage);
+    title.bold = true;
+    LayoutRun gap;
+    gap.kind = PAGE_RUN_PARAGRAPH;
+    LayoutRun where;
+    where.text = Widen(url + " (" + code + ")", kProgramCodePage);
+    m_runs = {title, gap, where};
+    m_location = url;
+    m_hasDocument = TRUE;
+    m_scroll = 0;
+    Relayout();
+}
+
+void CHtmlView::Relayout()
+{
+    if (!m_hWnd)
+        return;
+    RECT client;
+    GetClientRect(&client);
+    HDC dc = ::GetDC(m_hWnd);
+    m_layout.Build(dc, m_fonts[0][0], m_fonts[1][0], m_runs, client.right);
+    ::ReleaseDC(m_hWnd, dc);
+    SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE, 0, m_layout.GetHeight(), UINT(client.bottom), 0, 0};
+    ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+    ScrollTo(m_scroll);
+    Invalidate(false);
+}
+
+void CHtmlView::ScrollTo(int position)
+{
+    RECT client;
+    GetClientRect(&client);
+    const int most = m_layout.GetHeight() - client.bottom;
+    m_scroll = position > most ? most : position;
+    if (m_scroll < 0)
+        m_scroll = 0;
+    SCROLLINFO info = {sizeof info, SIF_POS, 0, 0, 0, m_scroll, 0};
+    ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+    Invalidate(false);
+}
+
+CString CHtmlView::GetLinkText(int index) const
+{
+    return index >= 0 && index < GetLinkCount() ? m_links[size_t(index)].text : CString();
+}
+
+CString CHtmlView::GetLinkHref(int index) const
+{
+    return index >= 0 && index < GetLinkCount() ? CString(m_links[size_t(index)].href) : CString();
+}
+
+void CHtmlView::ClickLink(int index)
+{
+    if (index < 0 || index >= GetLinkCount() || m_links[size_t(index)].href.empty())
+        return;
+    const std::string href = m_links[size_t(index)].href;
+    Navigate2(href.c_str());
+}
+
+void CHtmlView::OnBeforeNavigate2(const char*, DWORD, const char*, const std::vector<unsigned char>&, const char*,
+                                  BOOL*)
+{
+}
+
+void CHtmlView::OnNavigateComplete2(const char*)
+{
+}
+
+void CHtmlView::OnDocumentComplete(const char*)
+{
+}
+
+void CHtmlView::OnNavigateError(const char*, const char*, DWORD, BOOL*)
+{
+}
+
+LRESULT CHtmlView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == PageResultMessage())
+    {
+        OnPageResult(reinterpret_cast<PageResult*>(lp));
+        return 0;
+    }
+    if (msg == WM_VSCROLL)
+    {
+        RECT client;
+        GetClientRect(&client);
+        const int line = 16;
+        switch (LOWORD(wp))
+        {
+        case SB_LINEUP: ScrollTo(m_scroll - line); break;
+        case SB_LINEDOWN: ScrollTo(m_scroll + line); break;
+        case SB_PAGEUP: ScrollTo(m_scroll - client.bottom); break;
+        case SB_PAGEDOWN: ScrollTo(m_scroll + client.bottom); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: ScrollTo(HIWORD(wp)); break;
+        case SB_TOP: ScrollTo(0); break;
+        case SB_BOTTOM: ScrollTo(m_layout.GetHeight()); break;
+        default: break;
+        }
+        return 0;
+    }
+    if (msg == WM_MOUSEWHEEL)
+    {
+        ScrollTo(m_scroll - GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA * 48);
+        return 0;
+    }
+    return CWnd::WindowProc(msg, wp, lp);
+}
+
+void CHtmlView::OnPaint()
+{
+    CPaintDC paint(this);
+    RECT client;
+    GetClientRect(&client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return;
+    HDC memory = ::CreateCompatibleDC(paint);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(paint, client.right, client.bottom);
+    const HGDIOBJ oldBitmap = ::SelectObject(memory, bitmap);
+    HBRUSH page = ::CreateSolidBrush(kPageColour);
+    ::FillRect(memory, &client, page);
+    ::DeleteObject(page);
+    ::SetBkMode(memory, TRANSPARENT);
+    const HGDIOBJ oldFont = ::SelectObject(memory, m_fonts[0][0]);
+    for (const LayoutBox& box : m_layout.GetBoxes())
+    {
+        const int top = box.rect.top - m_scroll;
+        if (top >= client.bottom || box.rect.bottom - m_scroll <= 0)
+            continue;
+        const bool link = box.link >= 0;
+        ::SelectObject(memory, m_fonts[box.bold ? 1 : 0][link ? 1 : 0]);
+        ::SetTextColor(memory, link ? kLinkColour : kTextColour);
+        ::ExtTextOutW(memory, box.rect.left, top, 0, nullptr, box.text.c_str(), UINT(box.text.size()), nullptr);
+    }
+    ::SelectObject(memory, oldFont);
+    ::BitBlt(paint, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+}
+
+BOOL CHtmlView::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CHtmlView::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    if (cx > 0 && cy > 0)
+        Relayout();
+}
+
+int CHtmlView::LinkAtClient(POINT point) const
+{
+    point.y += m_scroll;
+    return m_layout.LinkAt(point);
+}
+
+BOOL CHtmlView::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    POINT point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (hitTest == HTCLIENT && LinkAtClient(point) >= 0)
+    {
+        ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+        return TRUE;
+    }
+    return CWnd::OnSetCursor(wnd, hitTest, message);
+}
+
+void CHtmlView::OnLButtonUp(UINT flags, CPoint point)
+{
+    ClickLink(LinkAtClient(POINT{point.x, point.y}));
+}
+
+void CHtmlView::OnDestroy()
+{
+    // Pages still on their way are dropped when they arrive.
+    ++m_serial;
+    CWnd::OnDestroy();
+}

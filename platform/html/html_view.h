@@ -1,0 +1,94 @@
+#pragma once
+// CHtmlView: our own small HTML view, a child window that fetches a page over
+// WinINet and shows its text and links; it never runs a script. Every
+// navigation (a call, a click, a redirect) passes OnBeforeNavigate2 first,
+// where an owner may cancel it. See README.md for what it renders.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/html/page_layout.h"
+#include "platform/mfc/gdi_object.h"
+#include "platform/mfc/wnd.h"
+
+// Refresh2 levels.
+constexpr int REFRESH_NORMAL = 0;
+constexpr int REFRESH_COMPLETELY = 3;
+
+class CHtmlView : public CWnd
+{
+public:
+    CHtmlView() = default;
+    ~CHtmlView() override;
+
+    // A child window (WS_CHILD is added) with a vertical scroll bar.
+    bool Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+    // Starts a navigation; the page arrives later (OnDocumentComplete) or fails
+    // (OnNavigateError). postData of postLength bytes makes it a POST.
+    void Navigate2(const char* url, DWORD flags = 0, const char* targetFrame = nullptr,
+                   const char* headers = nullptr, const void* postData = nullptr, DWORD postLength = 0);
+    // Loads the shown page again; REFRESH_COMPLETELY goes past every cache.
+    void Refresh2(int level);
+    // Drops the navigation under way.
+    void Stop();
+
+    CString GetLocationURL() const { return CString(m_location); }
+    BOOL GetBusy() const { return m_busy; }
+    BOOL HasDocument() const { return m_hasDocument; }
+
+    // The shown document's links, in page order: the text in the program's
+    // code page and the address resolved against the page.
+    int GetLinkCount() const { return int(m_links.size()); }
+    CString GetLinkText(int index) const;
+    CString GetLinkHref(int index) const;
+    // Follows a link as a click would; links within the page do nothing.
+    void ClickLink(int index);
+
+protected:
+    virtual void OnBeforeNavigate2(const char* url, DWORD flags, const char* targetFrame,
+                                   const std::vector<unsigned char>& postData, const char* headers, BOOL* cancel);
+    virtual void OnNavigateComplete2(const char* url);
+    virtual void OnDocumentComplete(const char* url);
+    // cancel stays FALSE unless set: the view then shows its own error page.
+    virtual void OnNavigateError(const char* url, const char* targetFrame, DWORD status, BOOL* cancel);
+
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnDestroy() override;
+
+private:
+    struct ShownLink
+    {
+        std::string href;  // empty: a link within the page or without address
+        CString text;
+    };
+
+    void BeginNavigation(const std::string& url, DWORD flags, const std::string& target, const std::string& headers,
+                         const std::vector<unsigned char>& post);
+    void PostResult(struct PageResult* result);
+    void OnPageResult(struct PageResult* result);
+    void ShowDocument(const std::string& url, const std::string& contentType, const std::string& body);
+    void ShowErrorPage(const std::string& url, DWORD status);
+    void CreateFonts();
+    void Relayout();
+    void ScrollTo(int position);
+    int LinkAtClient(POINT point) const;
+
+    unsigned m_serial = 0;
+    int m_redirects = 0;
+    BOOL m_busy = FALSE;
+    BOOL m_hasDocument = FALSE;
+    std::string m_location;
+    std::string m_target;
+    std::vector<LayoutRun> m_runs;
+    std::vector<ShownLink> m_links;
+    CPageLayout m_layout;
+    int m_scroll = 0;
+    CFont m_fonts[2][2];  // [bold][underlined]
+};

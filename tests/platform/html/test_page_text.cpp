@@ -1,0 +1,97 @@
+#include "platform/html/common/page_text.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The page as one line of text: "|" a new line, "||" a new paragraph,
+// "[n:text]" a link run.
+std::string Flatten(const PageText& page)
+{
+    std::string out;
+    for (const PageRun& run : page.runs)
+    {
+        if (run.kind == PAGE_RUN_LINE)
+            out += "|";
+        else if (run.kind == PAGE_RUN_PARAGRAPH)
+            out += "||";
+        else if (run.link >= 0)
+            out += "[" + std::to_string(run.link) + ":" + run.text + "]";
+        else
+            out += run.bold ? "*" + run.text + "*" : run.text;
+    }
+    return out;
+}
+
+struct PageCase
+{
+    const char* html;
+    const char* shown;
+};
+
+TEST(PageText, MarkupBecomesTextLinksAndBreaks)
+{
+    const PageCase cases[] = {
+        {"<html><head><title>T</title><style>p{}</style></head><body><p>Hello   <b>big</b>\n world</p>"
+         "<p>Next</p></body></html>",
+         "Hello *big *world||Next"},
+        {"<div>a</div><div>b</div>line<br><br>end", "a|b|line||end"},
+        {"<ul><li>one<li>two</ul>", "\xE2\x80\xA2 one|\xE2\x80\xA2 two"},
+        {"<table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></table>", "a b|c"},
+        {"go <a href='x.html'>there <i>now</i></a>!", "go [0:there now]!"},
+        {"<a name=top>anchor</a><A HREF=\"y\">Y</A>", "anchor[0:Y]"},
+        {"<pre>a  b\n  c</pre>", "a  b|  c"},
+        {"&lt;tag&gt; &amp;&amp; &#20013;&#x6587; &bogus; & &#0; &#x110000;",
+         "<tag> && \xE4\xB8\xAD\xE6\x96\x87 &bogus; & \xEF\xBF\xBD \xEF\xBF\xBD"},
+        {"<img src=x alt=\"Banner\"><img src=y>", "Banner"},
+        {"a < b and 1<2", "a < b and 1<2"},
+    };
+    for (const PageCase& c : cases)
+        EXPECT_EQ(Flatten(ParsePageHtml(c.html)), c.shown) << c.html;
+}
+
+TEST(PageText, ScriptsStylesAndFormsAreNeverShown)
+{
+    const PageCase cases[] = {
+        {"a<script>document.write('<b>x</b>')</script>b", "ab"},
+        {"a<SCRIPT type=x>if (a</b) {}</SCRIPT >b", "ab"},
+        {"a<script>never closed <p>b", "a"},
+        {"a<!-- <a href=x>hidden</a> -->b<!-- open", "ab"},
+        {"<!DOCTYPE html><?xml x?>a<noscript>shown</noscript>", "ashown"},
+        {"a<iframe src=evil>fallback</iframe><textarea>t</textarea><select><option>o</select>b", "ab"},
+        {"<a href=\"x\" onclick=\"steal()\">k</a><a href='unclosed>", "[0:k]"},
+        {"<a", ""},
+        {"<", "<"},
+        {"<p", ""},
+    };
+    for (const PageCase& c : cases)
+        EXPECT_EQ(Flatten(ParsePageHtml(c.html)), c.shown) << c.html;
+}
+
+TEST(PageText, LinksKeepTheirAddressAndText)
+{
+    const PageText page = ParsePageHtml(
+        "<base href='http://b.example/d/'><a href=\"brvold://shop/p?a=1&amp;b=2\"> Buy  <b>now</b> </a>"
+        "<a href=''>empty</a><a>no href</a><a href=x><a href=y>nested</a>");
+    ASSERT_EQ(page.links.size(), 4u);
+    EXPECT_EQ(page.baseHref, "http://b.example/d/");
+    EXPECT_EQ(page.links[0].href, "brvold://shop/p?a=1&b=2");
+    EXPECT_EQ(page.links[0].text, "Buy now");
+    EXPECT_EQ(page.links[1].href, "");
+    EXPECT_EQ(page.links[1].text, "empty");
+    EXPECT_EQ(page.links[2].text, "");
+    EXPECT_EQ(page.links[3].text, "nested");
+}
+
+TEST(PageText, PlainTextAndCharsets)
+{
+    EXPECT_EQ(Flatten(ParsePagePlainText("a <b>\r\n\r\nc")), "a <b>||c");
+    EXPECT_EQ(PageCodePage("text/html; charset=UTF-8", ""), 65001u);
+    EXPECT_EQ(PageCodePage("text/html", "<meta charset=\"utf-8\">"), 65001u);
+    EXPECT_EQ(PageCodePage("text/html", "<meta http-equiv=Content-Type content='text/html; charset=gb2312'>"), 936u);
+    EXPECT_EQ(PageCodePage("text/html; charset=gbk", "<meta charset=utf-8>"), 936u);
+    EXPECT_EQ(PageCodePage("text/html; charset=iso-8859-1", ""), 1252u);
+    EXPECT_EQ(PageCodePage("", ""), 936u);
+    EXPECT_EQ(PageCodePage("text/html; charset=", "charset"), 936u);
+}
+}
