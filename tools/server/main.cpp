@@ -2,6 +2,7 @@
 // tests and local play. Listens on 127.0.0.1 only.
 #include "tools/server/deploy_settings.h"
 #include "tools/server/framework_requests.h"
+#include "tools/server/game_session.h"
 #include "tools/server/server_connection.h"
 
 #include <arpa/inet.h>
@@ -26,7 +27,9 @@ const char USAGE[] =
     "  --settings FILE   deployment settings (packet key, port); see tools/server/README.md\n"
     "  --port N          port on 127.0.0.1 (0: any free port); default from the settings\n"
     "  --script FILE     scripted mode: what to answer to which request\n"
-    "  --port-file FILE  write the port listened on, once listening\n";
+    "  --port-file FILE  write the port listened on, once listening\n"
+    "  --game            play the game at every table (also [Game] Enabled=1)\n"
+    "  --bots N          automatic players fill up to N empty chairs (0..3); implies --game\n";
 
 bool ReadText(const std::string& path, std::string* text)
 {
@@ -53,6 +56,8 @@ int main(int argc, char** argv)
     std::string scriptPath;
     std::string portFile;
     long port = -1;
+    bool game = false;
+    long bots = -1;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -63,6 +68,16 @@ int main(int argc, char** argv)
             scriptPath = argv[++i];
         else if (arg == "--port-file" && hasValue)
             portFile = argv[++i];
+        else if (arg == "--game")
+            game = true;
+        else if (arg == "--bots" && hasValue)
+        {
+            char* end = nullptr;
+            bots = std::strtol(argv[++i], &end, 10);
+            if (*end || bots < 0 || bots > 3)
+                return Fail("bad number of automatic players (0..3)");
+            game = true;
+        }
         else if (arg == "--port" && hasValue)
         {
             char* end = nullptr;
@@ -97,6 +112,11 @@ int main(int argc, char** argv)
             return Fail(scriptPath + ": " + error);
     }
     SetFrameworkSettings(ReadFrameworkSettings(settingsPath));
+    GameServerOptions gameOptions = ReadGameSettings(settingsPath);
+    gameOptions.enabled = gameOptions.enabled || game;
+    if (bots >= 0)
+        gameOptions.room.bots = static_cast<int>(bots);
+    SetGameServerOptions(gameOptions);
     if (port < 0)
         port = settings.port;
 
@@ -115,7 +135,8 @@ int main(int argc, char** argv)
     socklen_t length = sizeof(address);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
     const int bound = ntohs(address.sin_port);
-    ServerLog("listening on 127.0.0.1:%d%s", bound, scriptPath.empty() ? "" : " (scripted)");
+    ServerLog("listening on 127.0.0.1:%d%s%s", bound, scriptPath.empty() ? "" : " (scripted)",
+              gameOptions.enabled ? " (game)" : "");
     if (!portFile.empty())
     {
         const std::string tmp = portFile + ".tmp";

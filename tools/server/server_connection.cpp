@@ -11,6 +11,7 @@
 #include "support/packet_receiver.h"
 #include "support/peer_context.h"
 #include "tools/server/framework_requests.h"
+#include "tools/server/game_session.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -41,6 +42,7 @@ public:
     CServerConnection(int fd, const ServerConfig& config) : m_fd(fd), m_config(config) {}
     ~CServerConnection() override
     {
+        m_game.Stop();
         m_framework.Stop();
         for (Request& r : m_pending)
             FreeNetMessageBody(&r.message);
@@ -100,6 +102,10 @@ private:
         return m_fd >= 0 && SendMessage(PACKET_MESSAGE, 0x40000000 + ++m_noticeSerial, id, body, false);
     }};
     std::int32_t m_noticeSerial = 0;
+    CGameSession m_game{[this](std::int32_t id, const std::string& body) {
+        std::lock_guard<std::mutex> hold(m_noticeLock);
+        return m_fd >= 0 && SendMessage(PACKET_MESSAGE, 0x40000000 + ++m_noticeSerial, id, body, false);
+    }};
 };
 
 bool CServerConnection::SendRaw(const void* data, size_t size)
@@ -291,6 +297,23 @@ void CServerConnection::Run()
                       request.envelope.serial, request.message.bodyLength,
                       request.envelope.replyWanted ? " (reply wanted)" : "");
             FrameworkAnswer answer;
+            GameNotices after;
+            if (!m_config.script.HasRule(request.message.header.id) &&
+                m_game.Answer(request.message.header.id, request.message.body,
+                              size_t(request.message.bodyLength), m_framework, &answer, &after))
+            {
+                if (open && answer.reply && request.envelope.replyWanted)
+                    open = SendMessage(PACKET_REPLY, request.envelope.serial, answer.code, answer.body, false);
+                for (const GameNotice& notice : after)
+                {
+                    std::lock_guard<std::mutex> hold(m_noticeLock);
+                    if (open)
+                        open = SendMessage(PACKET_MESSAGE, 0x40000000 + ++m_noticeSerial, notice.id, notice.body,
+                                           false);
+                }
+                FreeNetMessageBody(&request.message);
+                continue;
+            }
             if (!m_config.script.HasRule(request.message.header.id) &&
                 m_framework.Answer(request.message.header.id, request.message.body,
                                    size_t(request.message.bodyLength), &answer))

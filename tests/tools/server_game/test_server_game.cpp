@@ -1,0 +1,338 @@
+// The local server playing the game for scripted clients over real sockets:
+// whole games against automatic players, refused moves, a leaver ending the
+// game, the table record and watching.
+#include "tests/tools/server_game/game_client.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/net/common/enter_record.h"
+#include "framework/net/common/notify_ids.h"
+#include "framework/net/common/result_codes.h"
+#include "game/common/game_notify_ids.h"
+#include "game/common/game_notify_records.h"
+#include "game/common/game_req_decisions.h"
+#include "game/common/game_req_ids.h"
+#include "rules/game_result_info.h"
+#include "rules/game_start_info.h"
+#include "rules/game_table_info.h"
+#include "support/le_int32.h"
+#include "tools/server/game_session.h"
+
+namespace
+{
+
+const std::int32_t kRoom = 7;
+
+std::string EnterBody(std::int32_t user, std::int32_t table, std::int32_t chair, bool watching = false)
+{
+    EnterRecord record;
+    record.userId = user;
+    record.roomId = kRoom;
+    record.tableNo = table;
+    record.chairNo = chair;
+    record.watching = watching ? 1 : 0;
+    std::string body(ENTER_RECORD_SIZE, '\0');
+    WriteEnterRecord(reinterpret_cast<unsigned char*>(&body[0]), record);
+    return body;
+}
+
+RequestHead Head(std::int32_t user, std::int32_t table, std::int32_t chair)
+{
+    RequestHead head;
+    head.userId = user;
+    head.roomId = kRoom;
+    head.tableNo = table;
+    head.chairNo = chair;
+    return head;
+}
+
+std::string HeadBody(const RequestHead& head)
+{
+    std::string body(HEAD_RECORD_SIZE, '\0');
+    WriteHeadRecord(reinterpret_cast<unsigned char*>(&body[0]), head);
+    return body;
+}
+
+std::string ThrowBody(const RequestHead& head, const std::vector<int>& cards)
+{
+    int selection[HAND_LIST_SIZE];
+    std::fill(selection, selection + HAND_LIST_SIZE, NO_CARD);
+    std::copy(cards.begin(), cards.end(), selection);
+    const std::vector<unsigned char> bytes = WriteThrowRequest(MakeOwnThrow(head, "00e04c000001", selection));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string PassBody(const RequestHead& head)
+{
+    std::string body(ACTION_RECORD_SIZE, '\0');
+    WriteActionRecord(reinterpret_cast<unsigned char*>(&body[0]),
+                      MakeActionRecord(head, head.userId, head.chairNo, "00e04c000001"));
+    return body;
+}
+
+const unsigned char* Bytes(const std::string& body)
+{
+    return reinterpret_cast<const unsigned char*>(body.data());
+}
+
+std::vector<int> HandOf(const std::string& startBody)
+{
+    GameStartInfo start;
+    std::vector<int> hand;
+    if (!ReadGameStartInfo(Bytes(startBody), static_cast<int>(startBody.size()), &start, nullptr))
+        return hand;
+    for (int card : start.hand)
+        if (card != NO_CARD)
+            hand.push_back(card);
+    std::sort(hand.begin(), hand.end());
+    return hand;
+}
+
+class ServerGame : public testing::Test
+{
+protected:
+    void Play(int bots, std::uint32_t botDelayMs)
+    {
+        for (int i = 0; i < 16; ++i)
+            m_config.packetKey[i] = static_cast<unsigned char>(0x31 + i);
+        m_config.greetWaitMs = 2000;
+        GameServerOptions options;
+        options.enabled = true;
+        options.room.bots = bots;
+        options.room.roundIsGame = true;
+        options.room.seed = 5;
+        options.botDelayMs = botDelayMs;
+        SetGameServerOptions(options);
+    }
+
+    // Entered and ready; the start record's body.
+    std::string EnterAndStart(CGameClient& client, const RequestHead& head)
+    {
+        const ServerMessage entered = client.Request(REQ_ENTER_GAME, EnterBody(head.userId, head.tableNo, head.chairNo));
+        EXPECT_EQ(REQ_RESULT_ENTERED_WAITING, entered.id);
+        client.Post(REQ_START, HeadBody(head));
+        ServerMessage start;
+        EXPECT_TRUE(client.Expect(REQ_GAME_START, &start)) << "no game start";
+        return start.body;
+    }
+
+    ServerConfig m_config;
+};
+
+TEST_F(ServerGame, OneClientPlaysAWholeGameAgainstThreeAutomaticPlayers)
+{
+    Play(3, 0);
+    CGameClient client(m_config);
+    const RequestHead me = Head(501, 3, 1);
+    const ServerMessage entered = client.Request(REQ_ENTER_GAME, EnterBody(501, 3, 1));
+    ASSERT_EQ(REQ_RESULT_ENTERED_WAITING, entered.id);
+    // The three automatic players are ready before the client is.
+    EXPECT_EQ((std::vector<int>{0, 2, 3}), ReadyChairsOfStartInfo(Bytes(entered.body), entered.body.size()));
+    for (int chair : {0, 2, 3})
+    {
+        ServerMessage satDown;
+        ASSERT_TRUE(client.Expect(REQ_PLAYER_SAT_DOWN, &satDown));
+        EXPECT_EQ(chair, GetInt32LE(Bytes(satDown.body) + 16));
+    }
+
+    client.Post(REQ_START, HeadBody(me));
+    ServerMessage start;
+    ASSERT_TRUE(client.Expect(REQ_GAME_START, &start));
+    std::vector<int> hand = HandOf(start.body);
+    ASSERT_TRUE(hand.size() == 40 || hand.size() == 41) << hand.size();
+    int turn = GetInt32LE(Bytes(start.body) + GSI_CURRENT_CHAIR);
+    int lead = 1;
+
+    std::multiset<int> seen;
+    GameResultInfo result;
+    bool over = false;
+    for (int step = 0; step < 5000 && !over; ++step)
+    {
+        if (turn == me.chairNo && !hand.empty())
+        {
+            const ServerMessage reply = lead ? client.Request(REQ_THROW_CARDS, ThrowBody(me, {hand.front()}))
+                                             : client.Request(REQ_PASS, PassBody(me));
+            ASSERT_EQ(REQ_RESULT_OK, reply.id) << "step " << step;
+            TurnReply next;
+            ASSERT_TRUE(ReadTurnReply(Bytes(reply.body), reply.body.size(), &next, nullptr));
+            if (lead)
+            {
+                seen.insert(hand.front());
+                hand.erase(hand.begin());
+            }
+            turn = next.nextChair;
+            lead = next.leadFlag;
+            continue;
+        }
+        ServerMessage notice;
+        ASSERT_TRUE(client.NextNotice(&notice)) << "the game stalled at step " << step << ", turn " << turn;
+        std::string error;
+        switch (notice.id)
+        {
+        case REQ_CARDS_THROWN:
+        {
+            CardsThrownNotice thrown;
+            ASSERT_TRUE(ReadCardsThrown(Bytes(notice.body), notice.body.size(), &thrown, &error)) << error;
+            EXPECT_NE(me.chairNo, thrown.chair) << "the own throw came back as a notice";
+            seen.insert(thrown.cards.begin(), thrown.cards.end());
+            turn = thrown.nextChair;
+            lead = thrown.leadFlag;
+            break;
+        }
+        case REQ_PASSED:
+        {
+            PassedNotice passed;
+            ASSERT_TRUE(ReadPassed(Bytes(notice.body), notice.body.size(), &passed, &error)) << error;
+            turn = passed.nextChair;
+            lead = passed.leadFlag;
+            break;
+        }
+        case REQ_CARDS_REVEALED:
+        {
+            CardsRevealedNotice revealed;
+            ASSERT_TRUE(ReadCardsRevealed(Bytes(notice.body), notice.body.size(), &revealed, &error)) << error;
+            seen.insert(revealed.cards.begin(), revealed.cards.end());
+            break;
+        }
+        case REQ_POINTS_TAKEN:
+        {
+            PointsTakenNotice points;
+            ASSERT_TRUE(ReadPointsTaken(Bytes(notice.body), notice.body.size(), &points, &error)) << error;
+            break;
+        }
+        case REQ_GAME_RESULT:
+            ASSERT_TRUE(ReadGameResultInfo(Bytes(notice.body), static_cast<int>(notice.body.size()), &result, &error))
+                << error;
+            over = true;
+            break;
+        default:
+            ADD_FAILURE() << "unexpected notice " << notice.id;
+        }
+    }
+    ASSERT_TRUE(over);
+    EXPECT_TRUE(result.flags & RF_GAME_OVER);
+    EXPECT_EQ(0, result.scoreDeltas[0] + result.scoreDeltas[1] + result.scoreDeltas[2] + result.scoreDeltas[3]);
+    // Every card of the three decks was thrown or laid open at the end, once.
+    EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), seen.size());
+    EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), std::set<int>(seen.begin(), seen.end()).size());
+}
+
+TEST_F(ServerGame, MovesOutOfTurnOrOfCardsNotHeldOrInAnothersNameAreRefused)
+{
+    Play(3, 600000);   // the automatic players never move here
+    CGameClient client(m_config);
+    const RequestHead me = Head(502, 4, 0);
+    const std::string start = EnterAndStart(client, me);
+    std::vector<int> hand = HandOf(start);
+    ASSERT_FALSE(hand.empty());
+    const int current = GetInt32LE(Bytes(start) + GSI_CURRENT_CHAIR);
+    int notHeld = 0;
+    while (std::binary_search(hand.begin(), hand.end(), notHeld))
+        ++notHeld;
+
+    RequestHead other = me;
+    other.chairNo = 2;
+    EXPECT_EQ(REQ_RESULT_FAILED, client.Request(REQ_THROW_CARDS, ThrowBody(other, {hand.front()})).id);
+    RequestHead stranger = me;
+    stranger.userId = 999;
+    EXPECT_EQ(REQ_RESULT_FAILED, client.Request(REQ_THROW_CARDS, ThrowBody(stranger, {hand.front()})).id);
+    std::string hostile = ThrowBody(me, {hand.front()});
+    PutInt32LE(reinterpret_cast<unsigned char*>(&hostile[THROW_REQUEST_COUNT]), 500);
+    EXPECT_EQ(REQ_RESULT_FAILED, client.Request(REQ_THROW_CARDS, hostile).id);
+
+    if (current != me.chairNo)
+    {
+        EXPECT_EQ(REQ_RESULT_THROW_REFUSED, client.Request(REQ_THROW_CARDS, ThrowBody(me, {hand.front()})).id);
+        EXPECT_EQ(REQ_RESULT_FAILED, client.Request(REQ_PASS, PassBody(me)).id);
+        return;
+    }
+    EXPECT_EQ(REQ_RESULT_FAILED, client.Request(REQ_PASS, PassBody(me)).id) << "the leader must throw";
+    EXPECT_EQ(REQ_RESULT_THROW_REFUSED, client.Request(REQ_THROW_CARDS, ThrowBody(me, {notHeld})).id);
+    const ServerMessage ok = client.Request(REQ_THROW_CARDS, ThrowBody(me, {hand.front()}));
+    ASSERT_EQ(REQ_RESULT_OK, ok.id);
+    TurnReply next;
+    ASSERT_TRUE(ReadTurnReply(Bytes(ok.body), ok.body.size(), &next, nullptr));
+    EXPECT_EQ((me.chairNo + 3) % 4, next.nextChair);
+    EXPECT_EQ(0, next.leadFlag);
+}
+
+TEST_F(ServerGame, APlayerWhoLeavesARunningGameEndsItForTheOthers)
+{
+    Play(2, 600000);
+    CGameClient a(m_config);
+    CGameClient b(m_config);
+    const RequestHead ha = Head(601, 5, 0);
+    const RequestHead hb = Head(602, 5, 2);
+    ASSERT_EQ(REQ_RESULT_ENTERED_WAITING, a.Request(REQ_ENTER_GAME, EnterBody(601, 5, 0)).id);
+    ASSERT_EQ(REQ_RESULT_ENTERED_WAITING, b.Request(REQ_ENTER_GAME, EnterBody(602, 5, 2)).id);
+    a.Post(REQ_START, HeadBody(ha));
+    ServerMessage ready;
+    ASSERT_TRUE(b.Expect(REQ_START, &ready));
+    EXPECT_EQ(601, GetInt32LE(Bytes(ready.body)));
+    EXPECT_EQ(0, GetInt32LE(Bytes(ready.body) + 12));
+    b.Post(REQ_START, HeadBody(hb));
+    ServerMessage start;
+    ASSERT_TRUE(a.Expect(REQ_GAME_START, &start));
+    ASSERT_TRUE(b.Expect(REQ_GAME_START, &start));
+
+    b.Close();
+    ServerMessage aborted;
+    ASSERT_TRUE(a.Expect(REQ_GAME_ABORTED, &aborted));
+    GameAbortedNotice notice;
+    ASSERT_TRUE(ReadGameAborted(Bytes(aborted.body), aborted.body.size(), &notice, nullptr));
+    EXPECT_EQ(2, notice.chair);
+    EXPECT_EQ(1, notice.forced);
+    // The table is open again: a throw now has no game to go to.
+    EXPECT_EQ(REQ_RESULT_THROW_REFUSED, a.Request(REQ_THROW_CARDS, ThrowBody(ha, {HandOf(start.body).front()})).id);
+}
+
+TEST_F(ServerGame, AWatcherSeesTheTableHiddenUntilThePlayerAllowsIt)
+{
+    Play(3, 600000);
+    CGameClient player(m_config);
+    CGameClient watcher(m_config);
+    const RequestHead hp = Head(701, 6, 1);
+    const std::string start = EnterAndStart(player, hp);
+    const std::vector<int> hand = HandOf(start);
+
+    const ServerMessage own = player.Request(REQ_TABLE_DATA, HeadBody(hp));
+    ASSERT_EQ(REQ_RESULT_OK, own.id);
+    GameTableInfo info;
+    std::string error;
+    ASSERT_TRUE(ReadGameTableInfo(Bytes(own.body), static_cast<int>(own.body.size()), &info, &error)) << error;
+    EXPECT_EQ(static_cast<int>(hand.size()), info.cardsHeld[1]);
+    EXPECT_NE(NO_CARD, info.hand[0]);
+
+    const ServerMessage entered = watcher.Request(REQ_ENTER_GAME, EnterBody(702, 6, 1, true));
+    ASSERT_EQ(REQ_RESULT_ENTERED, entered.id);
+    ASSERT_TRUE(ReadGameTableInfo(Bytes(entered.body), static_cast<int>(entered.body.size()), &info, &error)) << error;
+    EXPECT_EQ(NO_CARD, info.hand[0]) << "a watcher's table record hides the hands";
+
+    watcher.Post(REQ_WATCH_REQUEST, HeadBody(Head(702, 6, 1)));
+    ServerMessage asked;
+    ASSERT_TRUE(player.Expect(REQ_WATCH_REQUEST, &asked));
+    EXPECT_EQ(702, GetInt32LE(Bytes(asked.body)));
+
+    WatchPermissionRecord permission;
+    permission.head = hp;
+    permission.watcherUserId = 702;
+    permission.allow = 1;
+    std::string body(WATCH_PERMISSION_SIZE, '\0');
+    WriteWatchPermission(reinterpret_cast<unsigned char*>(&body[0]), permission);
+    player.Post(REQ_SET_WATCH_PERMISSION, body);
+    ServerMessage changed;
+    ASSERT_TRUE(watcher.Expect(REQ_WATCH_PERMISSION_CHANGED, &changed));
+    ServerMessage shown;
+    ASSERT_TRUE(watcher.Expect(REQ_HAND_SHOWN, &shown));
+    HandShownNotice notice;
+    ASSERT_TRUE(ReadHandShown(Bytes(shown.body), shown.body.size(), &notice, &error)) << error;
+    EXPECT_EQ(1, notice.chair);
+    EXPECT_EQ(hand.size(), notice.cards.size());
+}
+
+}  // namespace
