@@ -43,6 +43,9 @@ public:
     void SetRoomOptions(int options) { m_roomOptions = options; }
     void SetWatching(bool watching) { m_watching = watching; }
     void SetSmallScreen(bool small) { m_smallScreen = small; }
+    int GetRoomOptions() const { return m_roomOptions; }
+    bool IsWatching() const { return m_watching; }
+    bool IsSmallScreen() const { return m_smallScreen; }
 
     // Hands.
     bool SetHandCards(int seat, int count, const int* list, int n);
@@ -133,6 +136,10 @@ public:
 
     const CardSlot* GetHandSlot(int seat, int slot) const;
     const CardSlot* GetPlayedSlot(int seat, int slot) const;
+    // One hand slot's card and presence, for the deal and the sort orders;
+    // a card outside the deck or a slot outside the row changes nothing.
+    bool SetHandSlotCard(int seat, int slot, int card);
+    void SetHandSlotPresent(int seat, int slot, bool present);
 
     static bool ValidSeat(int seat) { return seat >= 0 && seat < SEAT_COUNT; }
     static bool ValidSlot(int slot) { return slot >= 0 && slot < HAND_LIST_SIZE; }

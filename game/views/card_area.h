@@ -1,0 +1,97 @@
+#pragma once
+// The card area on the screen: the card model with the card bitmaps of the
+// card-resource library, the drawing of hands, played cards and the deck,
+// their partial repaints, the own hand's sort orders and the deal, which
+// runs on a timer of the play area's window (one card per tick).
+#include <windows.h>
+
+#include "game/common/card_area_model.h"
+#include "game/common/card_art.h"
+#include "game/common/card_deck.h"
+#include "game/views/card_area_canvas.h"
+#include "platform/mfc/gdi_object.h"
+
+// The deal's timer on the play area's window and its period.
+constexpr UINT_PTR TIMER_DEAL = 30;
+constexpr UINT DEAL_STEP_MS = 5;
+
+// The card-resource library of the hall's folder, loaded on first use and
+// kept for the whole process; null when it cannot be loaded.
+HMODULE GetCardLibrary();
+
+class CCardArea : public CCardAreaModel
+{
+public:
+    explicit CCardArea(CTableCanvas* canvas, HMODULE cardLibrary = GetCardLibrary());
+    ~CCardArea();
+    CCardArea(const CCardArea&) = delete;
+    CCardArea& operator=(const CCardArea&) = delete;
+
+    // One layer into a device context drawn in view pixels.
+    void DrawHand(CDC* dc, int seat);
+    void DrawPlayedCards(CDC* dc, int seat);
+    void DrawDeck(CDC* dc);
+
+    // Partial repaints of the play area.
+    void RepaintSeat(int seat);
+    void RepaintPlayedCards(int seat);
+    void ErasePlayedArea(int seat);
+    void RepaintDealtCard(int seat, int slot);
+    void RepaintDeckCard(int n);
+    void RepaintDeckArea();
+    // A seat's played cards leave the table: repainted without them, then
+    // cleared; every seat but one.
+    void ErasePlayedCards(int seat);
+    void ClearPlayedExcept(int seat);
+
+    // Rectangles in view pixels: the areas, and the union of the present
+    // cards (empty when there are none).
+    CRect GetHandAreaRect(int seat);
+    CRect GetPlayedAreaRect(int seat);
+    CRect GetDeckAreaRect();
+    CRect GetHandRect(int seat);
+    CRect GetPlayedRect(int seat);
+
+    // Sort orders; the selection stays with its cards.
+    void SortCardList(int* list, int n);
+    void SortHandDescending(int seat);
+    void SortHandAscending(int seat);
+    void SortHandByCount(int seat);
+    void ArrangeThrownGroup(int seat, int* list, int n);
+
+    // The deal. StartDeal lays the dealt hands out from the game state's
+    // table record and starts the animation; FinishDeal ends any deal (also
+    // after a restore). CompleteDeal deals what is left at once, for events
+    // that need the dealt hands.
+    void StartDeal();
+    void PlayDealAnimation();
+    void DealStep();
+    void FinishDeal();
+    void CompleteDeal();
+    bool IsDealing() const { return m_deck.IsDealing(); }
+    // The play area's timers go here first; true for the deal's own.
+    bool OnTimer(UINT_PTR id);
+
+    void ResetDeckLayout() { m_deck.ResetDeckLayout(); }
+    void FillDeck() { m_deck.FillDeck(); }
+    void ClearDeck() { m_deck.ClearDeck(); }
+    const CCardDeck& GetDeck() const { return m_deck; }
+
+    // The sound of a thrown group, played with flags | 4.
+    void PlayThrowSound(const int* list, int n, int flags);
+
+    // Whether the library gave its bitmaps.
+    bool HasCardBitmaps() const { return m_loaded; }
+
+private:
+    void LoadBitmaps(HMODULE library);
+    void DrawCard(CDC* dc, int x, int y, const CardArt& art);
+    void DrawHandSlot(CDC* dc, int seat, int slot, const CRect& area, bool handFaceUp);
+    CRect HandCardRect(int seat, int slot, const CRect& area, bool handFaceUp);
+    void StopDealTimer();
+
+    CTableCanvas* m_canvas;
+    CBitmap m_bitmaps[IDB_CARD_LAST - IDB_CARD_FIRST + 1];
+    bool m_loaded = false;
+    CCardDeck m_deck;
+};
