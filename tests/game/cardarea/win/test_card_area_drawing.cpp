@@ -117,3 +117,19 @@ TEST(CardAreaLibrary, WithoutTheLibraryCardsAreDrawnAsNothing)
     const CRect rect = area.GetHandRect(SEAT_BOTTOM);
     EXPECT_EQ(layer.m_dc.GetPixel(rect.left + 3, rect.top + 3), TABLE_GREEN);
 }
+
+TEST_F(CardAreaDrawing, OwnSeatRepaintCoversItsWholeArea)
+{
+    ASSERT_TRUE(m_table.Open());
+    const int hand[] = {Card(0, 3), Card(1, 4)};
+    ASSERT_TRUE(m_table.m_area.SetHandCards(SEAT_BOTTOM, 2, hand, 2));
+    m_table.m_area.RepaintSeat(SEAT_BOTTOM);
+    const CRect own = m_table.m_area.GetHandRect(SEAT_BOTTOM);
+    EXPECT_EQ(m_table.ScreenPixel(own.left + 3, own.top + 3), IdColour(IDB_CARD_FACES_A + FaceIndex(hand[0])));
+    EXPECT_EQ(m_table.ScreenPixel(own.left + 18, own.top + 3), IdColour(IDB_CARD_FACES_A + FaceIndex(hand[1])));
+    // The rest of the hand's area is the table again, edge to edge.
+    const CRect area = m_table.m_area.GetHandAreaRect(SEAT_BOTTOM);
+    EXPECT_EQ(m_table.ScreenPixel(area.left, area.top), TABLE_GREEN);
+    EXPECT_EQ(m_table.ScreenPixel(area.right - 1, area.bottom - 1), TABLE_GREEN);
+    EXPECT_EQ(m_table.ScreenPixel(area.right, area.bottom), RGB(0, 0, 0));
+}

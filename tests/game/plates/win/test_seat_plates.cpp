@@ -175,3 +175,14 @@ TEST_F(SeatPlates, GameStartHighlightsAllAndClearsTheClock)
     EXPECT_EQ(m_table.m_plates.GetClock().IsVisible(), 0);
     EXPECT_EQ(m_table.m_plates.GetClock().IsRunning(), 0);
 }
+
+TEST_F(SeatPlates, SidePlatesDrawTheirTurnedNames)
+{
+    for (int seat : {SEAT_LEFT, SEAT_RIGHT, SEAT_TOP})
+    {
+        m_table.m_plates.RepaintPlate(seat);
+        const CRect plate = m_table.m_plates.GetPlateRect(seat);
+        EXPECT_GT(m_table.Count(plate, PLATE_TEXT_PLAIN), 10) << seat;
+        EXPECT_GT(m_table.Count(plate, GROUND), plate.Width() * plate.Height() / 2) << seat;
+    }
+}
