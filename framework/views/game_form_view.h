@@ -3,6 +3,7 @@
 // a dialog template (WS_CHILD) that covers one pixel more than its splitter
 // cell on every side, paints its own background and remembers its client
 // size. Make panes with new: they delete themselves with their window.
+// Programs that use it link the skin library (diVaza).
 #include "framework/views/interface_holder.h"
 #include "platform/mfc/form_view.h"
 #include "platform/mfc/gdi_object.h"

@@ -4,7 +4,8 @@
 // current cursor mode, runs the game clock on its own window and the start
 // deadline on the main window, offers the framework's table requests and
 // receives the table notifications of the dispatcher, which do nothing here
-// and which the game overrides.
+// and which the game overrides. The pane interface is a virtual base, so
+// that a game interface deriving from it (virtually) joins this one.
 #include "framework/net/game_notify_handler_panes.h"
 #include "framework/views/game_form_view.h"
 
@@ -13,7 +14,7 @@ constexpr UINT_PTR IDT_GAME_CLOCK = 1000;
 // The start deadline, on the main window, whose timer handler ends it.
 constexpr UINT_PTR IDT_START_DEADLINE = 1005;
 
-class CGameTableView : public CGameFormView, public CGameTableNotifyPane
+class CGameTableView : public CGameFormView, public virtual CGameTableNotifyPane
 {
     DECLARE_DYNAMIC(CGameTableView)
 
