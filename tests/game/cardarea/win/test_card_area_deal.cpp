@@ -114,3 +114,22 @@ TEST_F(CardAreaDeal, ThrowSoundsPlayFromMemory)
     m_table.m_area.PlayThrowSound(bomb, 4, 1);
     EXPECT_EQ(m_table.m_sounds.back(), std::make_pair(SOUND_BOMB_4, 5));
 }
+
+TEST_F(CardAreaDeal, TheWindowsTimerDealsByItself)
+{
+    m_table.m_area.StartDeal();
+    EXPECT_FALSE(m_table.m_area.OnTimer(TIMER_DEAL + 1));
+    // Bounded: 162 ticks of at least 5 ms each, on a loaded machine too.
+    const DWORD start = ::GetTickCount();
+    MSG msg;
+    while (m_table.m_area.IsDealing() && ::GetTickCount() - start < 20000)
+    {
+        if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+        else
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
+    EXPECT_FALSE(m_table.m_area.IsDealing());
+    EXPECT_EQ(m_table.m_dealsFinished, 1);
+    EXPECT_EQ(m_table.m_area.GetHandCount(SEAT_BOTTOM), 40);
+}
