@@ -77,6 +77,13 @@ public:
     void ClearDeck() { m_deck.ClearDeck(); }
     const CCardDeck& GetDeck() const { return m_deck; }
 
+    // Rebuilds the table from the game state's record after entering a
+    // running game or a resync; online 1 reports the player back.
+    void RestoreFromTableInfo(int online);
+    // Notification 401010: +0 the chair, from +4 its card ids, now shown.
+    using CCardAreaModel::LayoutSeatCards;
+    bool LayoutSeatCards(const unsigned char* body, int size);
+
     // The sound of a thrown group, played with flags | 4.
     void PlayThrowSound(const int* list, int n, int flags);
 

@@ -9,6 +9,22 @@ void CTableCanvas::DrawBannerLayer(CDC*, const CRect&)
 {
 }
 
+void CTableCanvas::SendOnlineStatus(int)
+{
+}
+
+void CTableCanvas::StartGameClock()
+{
+}
+
+void CTableCanvas::ShowPlayButtons()
+{
+}
+
+void CTableCanvas::ShowSortButtons()
+{
+}
+
 void CTableCanvas::CopyToScreen(CDC* memory, const CRect& rect)
 {
     CWnd* wnd = GetCanvasWnd();

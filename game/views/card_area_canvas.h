@@ -41,6 +41,13 @@ public:
     // The end of the deal on the play area's side: the turn clock, the play
     // status, the buttons and a repaint of everything.
     virtual void OnDealFinished() {}
+    // What a restore of a running game asks of the play area: the presence
+    // report (request 401004), the game clock's timer, the play buttons of
+    // the own turn and the sort buttons.
+    virtual void SendOnlineStatus(int status);
+    virtual void StartGameClock();
+    virtual void ShowPlayButtons();
+    virtual void ShowSortButtons();
 
     // One finished repaint: rect of memory (which is drawn in view pixels)
     // onto the screen.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
     }
     void PlayGameSound(int soundId, int flags) override { m_sounds.emplace_back(soundId, flags); }
     void OnDealFinished() override { ++m_dealsFinished; }
+    void SendOnlineStatus(int status) override { m_log += "online" + std::to_string(status) + " "; }
+    void StartGameClock() override { m_log += "clock "; }
+    void ShowPlayButtons() override { m_log += "play "; }
+    void ShowSortButtons() override { m_log += "sort "; }
     void CopyToScreen(CDC* memory, const CRect& rect) override
     {
         m_screen.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), memory, rect.left, rect.top, SRCCOPY);
@@ -84,6 +89,7 @@ public:
     int m_sortFlag = 0;
     std::vector<std::pair<int, int>> m_sounds;
     int m_dealsFinished = 0;
+    std::string m_log;
     int m_copies = 0;
     CDC m_screen;
     CBitmap m_screenBitmap;
