@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/mfc/frame_wnd.h"
 #include "platform/skin/skin_api.h"
 #include "support/log.h"
 
@@ -338,6 +339,9 @@ LRESULT CCustomTabCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     case WM_MOUSELEAVE:
         OnMouseLeave();
         return 0;
+    case WM_SIZEPARENT:
+        TakeStripFrom(reinterpret_cast<RECT*>(lp));
+        return 0;
     case WM_RBUTTONDBLCLK:
         Notify(TAB_NOTIFY_RDBLCLICK, HitTest(PointX(lp), PointY(lp)),
                CPoint(PointX(lp), PointY(lp)));
@@ -345,4 +349,31 @@ LRESULT CCustomTabCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     default:
         return CWnd::WindowProc(msg, wp, lp);
     }
+}
+
+void CCustomTabCtrl::TakeStripFrom(RECT* rest)
+{
+    if (rest == nullptr)
+        return;
+    RECT own;
+    GetWindowRect(&own);
+    const DWORD style = GetStyle();
+    RECT place = *rest;
+    if (style & TAB_STYLE_VERTICAL)
+    {
+        const int width = own.right - own.left;
+        if (style & TAB_STYLE_TOP)
+            rest->left = place.right = place.left + width;
+        else
+            rest->right = place.left = place.right - width;
+    }
+    else
+    {
+        const int height = own.bottom - own.top;
+        if (style & TAB_STYLE_TOP)
+            rest->top = place.bottom = place.top + height;
+        else
+            rest->bottom = place.top = place.bottom - height;
+    }
+    MoveWindow(place);
 }

@@ -113,6 +113,8 @@ protected:
 private:
     void Attached();
     void OnMouseLeave();
+    // The frame's layout: the strip's height off the top (or bottom) of what is left.
+    void TakeStripFrom(RECT* rest);
     LRESULT Notify(int code, int index, CPoint point);
     void SelectTab(int index);
     void ScrollStep(int hit);

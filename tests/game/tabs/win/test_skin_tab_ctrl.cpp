@@ -3,6 +3,8 @@
 // the buttons under the mouse and the painted tabs.
 #include "game/controls/skin_tab_ctrl.h"
 
+#include "platform/mfc/frame_wnd.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -290,6 +292,29 @@ TEST_F(TabCtrlTest, PaintsTheSelectedTabAndBreaksTheBaseLineUnderIt)
     // Beyond the tabs the strip's own colour (no skin loaded).
     EXPECT_EQ(::GetPixel(dc, 395, 5), COLORREF(0x518740));
     ::ReleaseDC(m_tabs.m_hWnd, dc);
+}
+
+TEST_F(TabCtrlTest, TheFrameLayoutGivesTheStripItsHeightAtTheTopOrBottom)
+{
+    Make(200);
+    RECT rest = {0, 0, 400, 300};
+    m_tabs.SendMessage(WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&rest));
+    EXPECT_EQ(rest.top, H);
+    EXPECT_EQ(rest.bottom, 300);
+    RECT own;
+    m_tabs.GetWindowRect(&own);
+    m_parent.ScreenToClient(&own);
+    EXPECT_EQ(own.top, 0);
+    EXPECT_EQ(own.right - own.left, 400);
+    EXPECT_EQ(own.bottom - own.top, H);
+
+    m_tabs.ModifyStyle(TAB_STYLE_TOP, 0);
+    rest = {0, 0, 400, 300};
+    m_tabs.SendMessage(WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&rest));
+    EXPECT_EQ(rest.bottom, 300 - H);
+    m_tabs.GetWindowRect(&own);
+    m_parent.ScreenToClient(&own);
+    EXPECT_EQ(own.top, 300 - H);
 }
 
 }  // namespace
