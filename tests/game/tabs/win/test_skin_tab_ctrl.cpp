@@ -4,6 +4,7 @@
 #include "game/controls/skin_tab_ctrl.h"
 
 #include "platform/mfc/frame_wnd.h"
+#include "platform/skin/skin_api.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,33 @@ TEST_F(TabCtrlTest, TheFrameLayoutGivesTheStripItsHeightAtTheTopOrBottom)
     m_tabs.GetWindowRect(&own);
     m_parent.ScreenToClient(&own);
     EXPECT_EQ(own.top, 300 - H);
+}
+
+TEST_F(TabCtrlTest, TheSkinsStripBitmapsLieUnderTheTabs)
+{
+    std::string ini = VORN_ART_DIR "/skins/skin1/skin.ini";
+    for (char& c : ini)
+        c = c == '/' ? '\\' : c;
+    ASSERT_TRUE(skinppLoadSkin(ini.c_str(), 1)) << ini;
+    Make(372); // twice the 186 pixels of the background taken
+    m_tabs.InsertItem(0, "广告");
+    m_tabs.SetCurSel(0);
+    m_tabs.LoadSkin();
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    m_tabs.RedrawWindow();
+    HBITMAP art = skinppGetBitmapRes("Table2BK");
+    ASSERT_NE(art, nullptr);
+    HDC source = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(source, art);
+    HDC dc = ::GetDC(m_tabs.m_hWnd);
+    // Beyond the tab, above the base line: the background stretched two to one.
+    for (int x : {300, 341, 370})
+        EXPECT_EQ(::GetPixel(dc, x, 8), ::GetPixel(source, x / 2, 8)) << x;
+    ::ReleaseDC(m_tabs.m_hWnd, dc);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
+    ::DeleteObject(art);
+    skinppRemoveSkin();
 }
 
 }  // namespace
