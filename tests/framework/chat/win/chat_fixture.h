@@ -1,0 +1,52 @@
+#pragma once
+// A chat pane on a real application object whose connection sits at table 4
+// of the local server, beside a second client at the same table that sees
+// what the pane sends.
+#include "framework/app/game_app.h"
+
+#include "tests/common/win/notify_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/views/chat_view.h"
+
+class CProbeApp : public CGameApp
+{
+public:
+    CProbeApp() : CGameApp("Vorn", 31377, 4, 1) {}
+    CGameConnection* GetConnection() override { return &m_connection; }
+    LaunchRecord& Launch() { return m_launch; }
+    CGameConnection m_connection{nullptr, 0, 0, 0};
+};
+
+class ChatViewTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+    // The pane under test, made with new (it deletes itself with its window).
+    virtual CGameChatView* MakeView() { return new CGameChatView(IDD_CHAT_VIEW); }
+
+    // Runs the thread's messages, through the windows' PreTranslateMessage
+    // as the application's loop does, until done() or a bound that only a
+    // failure reaches.
+    bool Pump(const std::function<bool()>& done, DWORD limitMs = 10000);
+    void PumpFor(DWORD ms);
+    std::string ChatText() const;
+    // The chat lines the peer received, as texts.
+    std::vector<std::string> PeerLines(std::size_t count, int ms);
+    // Types into the input box and presses Enter in it.
+    void TypeAndEnter(const char* text);
+
+    CProbeApp m_app;
+    CNotifyThread m_ownNotify;
+    CNotifyThread m_peerNotify;
+    CGameConnection m_peer{nullptr, 0, 0, 0};
+    CWnd m_frame;
+    CGameChatView* m_view = nullptr;
+};

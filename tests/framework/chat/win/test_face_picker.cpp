@@ -1,0 +1,125 @@
+// The face picker as a real window: faces from the folder's bitmaps, the
+// grid above the face button, a pick sent as a chat line, and the guard.
+#include "chat_fixture.h"
+
+#include <cstdio>
+
+#include "tests/common/temp_file.h"
+
+namespace
+{
+bool WriteBitmap(const std::string& path)
+{
+    const int size = 20;
+    const int stride = (size * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = size;
+    info.biHeight = size;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * size);
+    std::vector<unsigned char> pixels(static_cast<size_t>(stride * size), 0x40);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    std::fwrite(&file, sizeof file, 1, f);
+    std::fwrite(&info, sizeof info, 1, f);
+    std::fwrite(pixels.data(), 1, pixels.size(), f);
+    return std::fclose(f) == 0;
+}
+
+class FacePickerTest : public ChatViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ChatViewTest::SetUp();
+        m_folder = TestTempPath("faces\\");
+        ::CreateDirectoryA(m_folder.c_str(), nullptr);
+        for (const char* name : {"1.bmp", "2smile.bmp", "12.bmp", "300.bmp", "0.bmp", "abc.bmp", "7.bmp"})
+            ASSERT_TRUE(WriteBitmap(m_folder + name));
+        std::FILE* broken = std::fopen((m_folder + "9.bmp").c_str(), "wb");
+        std::fputs("not a bitmap", broken);
+        std::fclose(broken);
+        ::SetFileAttributesA((m_folder + "7.bmp").c_str(), FILE_ATTRIBUTE_READONLY);
+        ::WritePrivateProfileStringA("Remark", "12", "大笑", (m_folder + "face.ini").c_str());
+        m_view->SetFaceFolder(m_folder.c_str());
+    }
+    void TearDown() override
+    {
+        ::SetFileAttributesA((m_folder + "7.bmp").c_str(), FILE_ATTRIBUTE_NORMAL);
+        for (const char* name : {"1.bmp", "2smile.bmp", "12.bmp", "300.bmp", "0.bmp", "abc.bmp", "7.bmp", "9.bmp",
+                                 "face.ini"})
+            std::remove((m_folder + name).c_str());
+        ::RemoveDirectoryA(m_folder.c_str());
+        ChatViewTest::TearDown();
+    }
+
+    HWND FaceButtonOf(int number) { return ::GetDlgItem(m_view->GetFacePicker().m_hWnd, number); }
+
+    // The mouse goes there first: the picker stays open while the mouse is over it.
+    void Click(HWND button)
+    {
+        RECT r;
+        ::GetWindowRect(button, &r);
+        ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ::SendMessageA(button, BM_CLICK, 0, 0);
+        PumpFor(100);
+    }
+
+    std::string m_folder;
+};
+}
+
+TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
+{
+    Click(m_view->GetFaceButton().m_hWnd);
+    CFaceWnd& picker = m_view->GetFacePicker();
+    ASSERT_TRUE(picker.IsWindow());
+    ASSERT_TRUE(picker.IsWindowVisible());
+    // 1, 2, 12 and 300: not 0, a letter, a read-only file or one that is no bitmap.
+    EXPECT_EQ(4, picker.GetFaceCount());
+    CRect grid;
+    CRect button;
+    picker.GetWindowRect(&grid);
+    m_view->GetFaceButton().GetWindowRect(&button);
+    EXPECT_EQ(button.right, grid.right);
+    EXPECT_EQ(button.top, grid.bottom);
+    EXPECT_EQ(24, grid.Height());
+    EXPECT_EQ(240, grid.Width());
+    ASSERT_NE(nullptr, FaceButtonOf(12));
+    EXPECT_EQ(nullptr, FaceButtonOf(7));
+
+    Click(FaceButtonOf(12));
+    EXPECT_FALSE(picker.IsWindowVisible());
+    const std::vector<std::string> lines = PeerLines(1, 5000);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ("<><z=12>", lines[0]);
+    EXPECT_NE(std::string::npos, ChatText().find(" 我说：")) << ChatText();
+
+    // The picker only hides and shows again.
+    Click(m_view->GetFaceButton().m_hWnd);
+    EXPECT_TRUE(picker.IsWindowVisible());
+    EXPECT_EQ(4, picker.GetFaceCount());
+    // A face picked within two seconds of a line is dropped. (Hiding the
+    // picker takes Wine about two seconds without a window manager, so the
+    // pick comes as the picker's message.)
+    TypeAndEnter("line");
+    ASSERT_EQ(2u, PeerLines(2, 5000).size());
+    m_view->SendMessage(WM_FACE_PICKED, 1);
+    EXPECT_EQ(2u, PeerLines(3, 300).size());
+}
+
+TEST_F(FacePickerTest, AFaceAbove256CannotBePicked)
+{
+    Click(m_view->GetFaceButton().m_hWnd);
+    CFaceWnd& picker = m_view->GetFacePicker();
+    ASSERT_NE(nullptr, FaceButtonOf(300));
+    Click(FaceButtonOf(300));
+    EXPECT_TRUE(picker.IsWindowVisible());
+    EXPECT_TRUE(PeerLines(1, 300).empty());
+}
