@@ -76,7 +76,6 @@ BOOL CGameApp::ConnectGameServer()
     connection->LoadPacketKey(GetDeploySettingsPath());
     connection->SetCipherKey();
     connection->SetNotifyThread(GetCommThread() ? GetCommThread()->m_nThreadID : 0);
-    connection->SetRequestContext(BuildRequestContext());
     int proxyFailed = 0;
     if (!connection->Connect("", m_launch.serverHost, GetServerPort(), &proxyFailed))
     {
@@ -141,9 +140,22 @@ RequestContext CGameApp::BuildRequestContext()
     context.randomSeatRoom = IsRandomSeatRoom() != 0;
     context.canUseSafeBox = CanUseSafeBox() != 0;
     context.windowTitle = m_launch.title;
-    char machineId[32] = {};
-    GetMachineId(machineId);
-    context.machineId = machineId;
+    context.roomEnterValue = GetRoomEnterParam();
+    if (const PlayerEntry* own = FindPlayerEntry(m_launch.userId))
+    {
+        context.hasOwnPlayer = true;
+        PlayerEntryToInfoRecord(&context.ownPlayer, *own);
+        context.userName = own->GetName();
+        context.silverInGame = own->GetSilver();
+    }
+    // Every request carries it; the adapters are read once.
+    if (m_machineId.IsEmpty())
+    {
+        char machineId[32] = {};
+        GetMachineId(machineId);
+        m_machineId = machineId;
+    }
+    context.machineId = m_machineId.GetString();
     return context;
 }
 
@@ -185,7 +197,7 @@ int CGameApp::GetEnterParam()
     return 0;
 }
 
-unsigned char* CGameApp::GetGameTableInfo()
+GameTableInfo* CGameApp::GetGameTableInfo()
 {
     return nullptr;
 }

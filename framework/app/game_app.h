@@ -14,6 +14,7 @@
 #include "platform/mfc/image_list.h"
 #include "platform/mfc/winapp.h"
 
+struct GameTableInfo;
 class CGameCommThread;
 class CGameNotifyHandler;
 class CSkinSettings;
@@ -39,7 +40,9 @@ public:
     virtual CSkinSettings* GetSkinSettings();
     virtual CGameConnection* GetConnection();
     virtual int GetEnterParam();
-    virtual unsigned char* GetGameTableInfo();
+    // The game's table record, which the enter and table-data replies
+    // overwrite through StoreGameTableInfo; null without a game.
+    virtual GameTableInfo* GetGameTableInfo();
     virtual void PlayGameSound(int soundId, int flags);
     virtual BOOL RestartWithLaunchRecord();
     virtual void StartGameHall();
@@ -59,6 +62,10 @@ public:
     virtual void OnLowIncomeTaken(BOOL success, const char* errorText, int unused1, int unused2, int amount);
     virtual BOOL UpdateUserClothing(int userId, int chair, int value);
     virtual BOOL UpdateUserMember(int userId, int chair, int flag);
+
+    // The values the connection's requests take from the application, read
+    // at each request: the own entry is known once the enter data arrived.
+    virtual RequestContext BuildRequestContext();
 
     // Start-up and exit.
     BOOL ParseLaunchRecord();
@@ -141,6 +148,9 @@ public:
     CString GetLevelName(int levelIndex) const;
     // The hall's enter data; see StoreEnterData.
     EnterTables& GetTables() { return m_tables; }
+    // A whole table record from the server, checked before it replaces the
+    // game's; false (logged) when refused or when the game keeps none.
+    BOOL StoreGameTableInfo(const unsigned char* record, size_t size);
     // Fills an entry from a server player record, with the level name.
     void FillPlayerEntry(PlayerEntry* entry, const PlayerInfoRecord& record) const;
 
@@ -181,8 +191,6 @@ protected:
     // The skin is loaded and unloaded by the skin settings, which the game supplies.
     virtual BOOL LoadSkin();
     virtual void UnloadSkin();
-    // The values the connection's requests take from the application.
-    virtual RequestContext BuildRequestContext();
     // The wait text of a failed start-up, for 3 seconds, and the report to the hall.
     void FailStartup(const char* text);
 
@@ -200,6 +208,7 @@ private:
     CImageList m_portraits16;
     std::map<int, int> m_portraitIndex;
     HWND m_chatView = nullptr;
+    CString m_machineId;
 };
 
 // The application as a CGameApp.

@@ -1,9 +1,10 @@
 #include "framework/app/game_app.h"
 
-#include <cstring>
+#include <string>
 
 #include "framework/app/common/room_bits.h"
 #include "framework/app/common/seat_tables.h"
+#include "rules/game_table_info.h"
 #include "support/log.h"
 
 namespace
@@ -164,14 +165,23 @@ void CGameApp::ApplyTableEnterRecord(const unsigned char* record, int size)
     if (tail.size == 0)
         return;
     m_joinedRunningGame = IsWatching() ? FALSE : TRUE;
-    if (unsigned char* info = GetGameTableInfo())
+    StoreGameTableInfo(tail.data, tail.size);
+}
+
+BOOL CGameApp::StoreGameTableInfo(const unsigned char* record, size_t size)
+{
+    GameTableInfo* info = GetGameTableInfo();
+    if (!info)
+        return FALSE;
+    // Bytes behind the record are not the record's.
+    const int length = size < static_cast<size_t>(GAME_TABLE_INFO_SIZE) ? static_cast<int>(size) : GAME_TABLE_INFO_SIZE;
+    std::string error;
+    if (!ReadGameTableInfo(record, length, info, &error))
     {
-        const size_t copied = tail.size < static_cast<size_t>(GAME_TABLE_DATA_MAX) ? tail.size : GAME_TABLE_DATA_MAX;
-        if (copied < tail.size)
-            LogWrite("enter reply's table record cut from %u to %u bytes", static_cast<unsigned>(tail.size),
-                     static_cast<unsigned>(copied));
-        std::memcpy(info, tail.data, copied);
+        LogWrite("table record refused: %s", error.c_str());
+        return FALSE;
     }
+    return TRUE;
 }
 
 void CGameApp::UpdateSeatNames(const unsigned char* entries, int size)

@@ -4,6 +4,7 @@
 
 #include "framework/app/hall_link.h"
 #include "framework/net/game_connection.h"
+#include "platform/mfc/menu.h"
 #include "support/log.h"
 #include "support/message_envelope.h"
 #include "support/net_message.h"
@@ -98,4 +99,16 @@ LRESULT CGameFrameWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     default:
         return CWnd::WindowProc(msg, wp, lp);
     }
+}
+
+void CGameFrameWnd::OnMeasureItem(int id, MEASUREITEMSTRUCT* mis)
+{
+    if (!CMenu::DispatchMeasureItem(mis))
+        CWnd::OnMeasureItem(id, mis);
+}
+
+void CGameFrameWnd::OnDrawItem(int id, DRAWITEMSTRUCT* dis)
+{
+    if (!CMenu::DispatchDrawItem(dis))
+        CWnd::OnDrawItem(id, dis);
 }

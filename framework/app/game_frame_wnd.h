@@ -54,6 +54,9 @@ protected:
     void OnClose() override;
     void OnTimer(UINT_PTR id) override;
     BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* data) override;
+    // The owner-drawn items of a menu this window tracks draw themselves.
+    void OnMeasureItem(int id, MEASUREITEMSTRUCT* mis) override;
+    void OnDrawItem(int id, DRAWITEMSTRUCT* dis) override;
 
     void OnEnterData(const std::vector<unsigned char>& plain);
     void OnEnterDataReady();

@@ -5,6 +5,7 @@
 
 #include "framework/app/comm_forward.h"
 #include "framework/net/game_connection.h"
+#include "framework/net/game_notify_handler.h"
 #include "support/log.h"
 #include "support/message_envelope.h"
 #include "support/net_message.h"
@@ -25,8 +26,11 @@ void CGameFrameWnd::OnServerMessage(MessageEnvelope* envelope, NetMessage* messa
     FreeNetMessageRecords(reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
 }
 
-void CGameFrameWnd::OnServerNotification(std::int32_t, const unsigned char*, int)
+void CGameFrameWnd::OnServerNotification(std::int32_t id, const unsigned char* body, int length)
 {
+    CGameApp* app = GetGameApp();
+    if (CGameNotifyHandler* handler = app ? app->GetNotifyHandler() : nullptr)
+        handler->Dispatch(id, body, length);
 }
 
 void CGameFrameWnd::OnServerDisconnected()

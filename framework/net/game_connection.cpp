@@ -1,5 +1,7 @@
 #include "framework/net/game_connection.h"
 
+#include "framework/app/game_app.h"
+
 #include <cstring>
 #include <vector>
 
@@ -24,19 +26,6 @@ namespace
 const int kConnectSeconds = 10;
 const int kAttachSeconds = 5;
 const int kGreetingWaitMs = 10000;
-
-// The wait cursor for as long as a connect or a request blocks the thread.
-class CWaitCursor
-{
-public:
-    CWaitCursor() : m_previous(::SetCursor(::LoadCursor(nullptr, IDC_WAIT))) {}
-    ~CWaitCursor() { ::SetCursor(m_previous); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-
-private:
-    HCURSOR m_previous;
-};
 
 void CopyText(char* field, std::size_t size, const char* text)
 {
@@ -212,6 +201,13 @@ int CGameConnection::SendRequest(CString& text, std::int32_t requestId, int& len
 
 RequestContext CGameConnection::GetRequestContext()
 {
+    // The application's values as they stand at this request: the own entry
+    // arrives with the hall's enter data, the chair may change later.
+    if (!m_hasContext)
+    {
+        if (CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp()))
+            return app->BuildRequestContext();
+    }
     return m_context;
 }
 
@@ -282,9 +278,12 @@ int CGameConnection::FillPlayerInfo(PlayerInfoRecord* record)
 
 void CGameConnection::StoreTableData(const unsigned char* data, int length)
 {
-    if (data && length > 0)
-        m_tableData.assign(reinterpret_cast<const char*>(data),
-                           static_cast<std::size_t>(length < GAME_TABLE_DATA_MAX ? length : GAME_TABLE_DATA_MAX));
+    if (!data || length <= 0)
+        return;
+    m_tableData.assign(reinterpret_cast<const char*>(data),
+                       static_cast<std::size_t>(length < GAME_TABLE_DATA_MAX ? length : GAME_TABLE_DATA_MAX));
+    if (CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp()))
+        app->StoreGameTableInfo(data, static_cast<std::size_t>(length));
 }
 
 int CGameConnection::EnterGame(CString& text)

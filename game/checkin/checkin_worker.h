@@ -7,11 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "framework/app/app_messages.h"
 #include "game/common/checkin_url.h"
 
-// Posted to the target window: wParam the request kind, lParam a heap
-// CheckInResult* that the receiver deletes.
-constexpr UINT WM_CHECKIN_RESULT = 0x85BB;
+// Each result is posted to the target window as WM_CHECKIN_RESULT.
 
 struct CheckInWorkerShared;
 

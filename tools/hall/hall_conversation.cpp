@@ -7,6 +7,7 @@
 #include "framework/app/common/hall_messages.h"
 #include "framework/app/common/hall_records.h"
 #include "tools/hall/hall_log.h"
+#include "tools/hall/hall_server_query.h"
 
 namespace
 {
@@ -61,18 +62,16 @@ bool CHallConversation::Configure(const HallSettings& settings, const std::strin
                                   const std::string& deployPath)
 {
     m_settings = settings;
-    HallPlayer own;
-    own.userId = settings.record.userId;
-    own.name = settings.userName;
-    own.chair = settings.record.chairNo;
-    own.lookOn = settings.record.lookOn;
-    (own.lookOn ? m_watchers : m_players).push_back(own);
-    for (const HallPlayer& p : ParsePlayers(Text("Players", "", settingsPath)))
-        m_players.push_back(p);
+    m_deployPath = deployPath;
+    m_own.userId = settings.record.userId;
+    m_own.name = settings.userName;
+    m_own.chair = settings.record.chairNo;
+    m_own.lookOn = settings.record.lookOn;
+    m_known = ParsePlayers(Text("Players", "", settingsPath));
     for (HallPlayer p : ParsePlayers(Text("Watchers", "", settingsPath)))
     {
         p.lookOn = 1;
-        m_watchers.push_back(p);
+        m_known.push_back(p);
     }
     const std::vector<HallPlayer> joining = ParsePlayers(Text("JoinWatcher", "", settingsPath));
     if (!joining.empty())
@@ -97,6 +96,43 @@ bool CHallConversation::Configure(const HallSettings& settings, const std::strin
     if (!haveKey)
         HallLog("no hall key in %s ([GameHall] HallKey)", deployPath.c_str());
     return haveKey;
+}
+
+std::string CHallConversation::NameOf(int userId) const
+{
+    for (const HallPlayer& p : m_known)
+        if (p.userId == userId && !p.name.empty())
+            return p.name;
+    return "player" + std::to_string(userId);
+}
+
+void CHallConversation::CollectTable()
+{
+    m_players.clear();
+    m_watchers.clear();
+    (m_own.lookOn ? m_watchers : m_players).push_back(m_own);
+    std::vector<TablePlayer> reported;
+    std::string error;
+    if (!AskServerForTable(m_settings, m_deployPath, &reported, &error))
+    {
+        HallLog("table from the settings: %s", error.c_str());
+        for (const HallPlayer& p : m_known)
+            (p.lookOn ? m_watchers : m_players).push_back(p);
+        return;
+    }
+    for (const TablePlayer& t : reported)
+    {
+        if (t.userId == m_own.userId)
+            continue;
+        HallPlayer p;
+        p.userId = t.userId;
+        p.name = NameOf(t.userId);
+        p.chair = t.chair;
+        p.lookOn = t.watching ? 1 : 0;
+        (p.lookOn ? m_watchers : m_players).push_back(p);
+    }
+    HallLog("table from the server: %u players, %u watchers", static_cast<unsigned>(m_players.size()),
+            static_cast<unsigned>(m_watchers.size()));
 }
 
 std::vector<unsigned char> CHallConversation::BuildEnterData() const
@@ -152,6 +188,7 @@ void CHallConversation::SendEnterData()
 {
     if (!m_client)
         return;
+    CollectTable();
     SendBlock(m_client, COPYDATA_ENTER_DATA, BuildEnterData());
     if (m_joiningWatcher.userId)
     {
@@ -190,7 +227,7 @@ void CHallConversation::OnGetSign(HWND dialog, uint32_t reference)
 void CHallConversation::OnShowPlayer(HWND client, int userId)
 {
     HallLog("player details asked for user %d", userId);
-    for (const auto* list : {&m_players, &m_watchers})
+    for (const auto* list : {&m_players, &m_watchers, &m_known})
         for (const HallPlayer& p : *list)
             if (p.userId == userId)
             {

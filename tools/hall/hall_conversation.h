@@ -1,6 +1,7 @@
 #pragma once
 // The hall's half of the conversation with the client: the enter data that
-// answers the client's announcement, the answers to signature and
+// answers the client's announcement (the users the local server has at the
+// table), the answers to signature and
 // player-detail requests, watcher arrivals and departures, all enciphered
 // with the hall key. Test options in [Hall] make it misbehave on purpose.
 #include <windows.h>
@@ -36,10 +37,19 @@ public:
     void OnShowPlayer(HWND client, int userId);
 
 private:
+    // The own entry and the users the local server reports at the table,
+    // named as the settings name them; the settings' players when the
+    // server cannot be asked.
+    void CollectTable();
+    std::string NameOf(int userId) const;
     std::vector<unsigned char> BuildEnterData() const;
     void SendBlock(HWND receiver, int kind, const std::vector<unsigned char>& plain);
 
     HallSettings m_settings;
+    std::string m_deployPath;
+    HallPlayer m_own;
+    // [Hall] Players and Watchers: names, and the table without a server.
+    std::vector<HallPlayer> m_known;
     std::vector<HallPlayer> m_players;
     std::vector<HallPlayer> m_watchers;
     HallPlayer m_joiningWatcher;

@@ -14,6 +14,7 @@
 #include "support/ini_file.h"
 #include "support/le_int32.h"
 #include "tools/server/server_connection.h"
+#include "tools/server/table_players.h"
 
 namespace
 {
@@ -142,9 +143,30 @@ bool CFrameworkSession::Answer(std::int32_t requestId, const unsigned char* body
                       pulse.maximumMs);
         }
         return true;
+    case REQ_TOOL_TABLE_PLAYERS:
+        *answer = TablePlayers(body, length);
+        return true;
     default:
         return false;
     }
+}
+
+FrameworkAnswer CFrameworkSession::TablePlayers(const unsigned char* body, std::size_t length) const
+{
+    if (length < TABLE_PLAYERS_REQUEST_SIZE)
+        return Reply(REQ_RESULT_FAILED);
+    const std::int32_t roomId = GetInt32LE(body);
+    const std::int32_t tableNo = GetInt32LE(body + 4);
+    std::vector<TablePlayer> players;
+    std::lock_guard<std::mutex> hold(g_lock);
+    for (const CFrameworkSession* session : g_sessions)
+    {
+        if (session->m_userId != 0 && session->m_tableNo >= 0 && session->m_roomId == roomId &&
+            session->m_tableNo == tableNo && players.size() < TABLE_PLAYERS_MAX)
+            players.push_back(TablePlayer{session->m_userId, session->m_chairNo, session->m_watching ? 1 : 0});
+    }
+    ServerLog("table %d of room %d: %zu users reported", tableNo, roomId, players.size());
+    return Reply(REQ_RESULT_OK, WriteTablePlayers(players));
 }
 
 bool CFrameworkSession::AtTableOf(const CFrameworkSession& other) const

@@ -57,6 +57,8 @@ private:
     // Seated or watching at the same table of the same room.
     bool AtTableOf(const CFrameworkSession& other) const;
     FrameworkAnswer Enter(const unsigned char* body, std::size_t length);
+    // The users at a table, for the local hall's enter data.
+    FrameworkAnswer TablePlayers(const unsigned char* body, std::size_t length) const;
     void Leave(const unsigned char* body, std::size_t length);
     void Relay(std::int32_t id, const unsigned char* body, std::size_t length);
     void CallPlayer(const unsigned char* body, std::size_t length);

@@ -1,11 +1,13 @@
 // The smallest game on the framework: it starts as the game will, makes the
 // framework's main frame its main window and announces it. The hall's enter
-// data, watchers and departures are written to the log; the frame closes
+// data, watchers and departures, the entered table, the pulses and the
+// server's messages are written to the log; the frame closes
 // itself after a while when nothing else closes it, through its exit sequence.
 #include "framework/app/game_app.h"
 #include "framework/app/game_frame_wnd.h"
 
 #include "framework/app/common/hall_records.h"
+#include "framework/net/game_notify_handler.h"
 #include "support/log.h"
 
 namespace
@@ -31,6 +33,15 @@ protected:
             PostMessage(WM_CLOSE);
         }
         CGameFrameWnd::OnTimer(id);
+    }
+
+    // A pulse every second, so that a short run shows the way there and back.
+    void StartPulse() override { StartPulseTimer(1); }
+
+    void OnServerNotification(std::int32_t id, const unsigned char* body, int length) override
+    {
+        LogWrite("server message %d of %d bytes", id, length);
+        CGameFrameWnd::OnServerNotification(id, body, length);
     }
 
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
@@ -70,12 +81,26 @@ private:
     }
 };
 
+class CTestConnection : public CGameConnection
+{
+public:
+    CTestConnection() : CGameConnection(nullptr, 0, 0, 0) {}
+
+    int SendPulse() override
+    {
+        const int sent = CGameConnection::SendPulse();
+        LogWrite("pulse sent: %d", sent);
+        return sent;
+    }
+};
+
 class CTestGameApp : public CGameApp
 {
 public:
     CTestGameApp() : CGameApp("Vorn", 31377, 4, 1) {}
 
     CGameConnection* GetConnection() override { return &m_connection; }
+    CGameNotifyHandler* GetNotifyHandler() override { return &m_notifyHandler; }
 
     BOOL InitInstance() override
     {
@@ -91,7 +116,8 @@ public:
     }
 
 private:
-    CGameConnection m_connection{nullptr, 0, 0, 0};
+    CTestConnection m_connection;
+    CGameNotifyHandler m_notifyHandler;
     CTestFrame m_frame;
 };
 
