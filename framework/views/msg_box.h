@@ -1,55 +1,17 @@
 #pragma once
 // The modal timed message box: returns 1 for OK and 2 for Cancel; left
 // alone, its countdown ends it as Cancel when Cancel is enabled, else as OK.
-#include "platform/mfc/dialog.h"
+#include "framework/views/msg_box_timed.h"
 
-class CGameMessageBox : public CDialog
+class CGameMessageBox : public CTimedMessageBox
 {
 public:
-    explicit CGameMessageBox(CWnd* parent = nullptr);
+    explicit CGameMessageBox(CWnd* parent = nullptr) : CTimedMessageBox(parent) {}
 
-    void SetText(const char* text) { m_text = text ? text : ""; }
-    // An empty caption keeps the template's.
-    void SetButtonTexts(const char* ok, const char* cancel)
-    {
-        m_okCaption = ok ? ok : "";
-        m_cancelCaption = cancel ? cancel : "";
-    }
-    void SetStyle(int style) { m_style = style; }
-    void SetFocusOk(BOOL focusOk) { m_focusOk = focusOk; }
-    void SetSingleButton(BOOL single) { m_singleButton = single; }
-    void SetExtraHeight(int pixels) { m_extraHeight = pixels; }
-    void SetExtraWidth(int pixels) { m_extraWidth = pixels; }
-    void SetTextColor(COLORREF colour) { m_textColour = colour; }
-    void SetCountdown(int seconds) { m_seconds = seconds; }
     // The seconds that were left when the box ended.
     int GetCountdown() const { return m_seconds; }
 
 protected:
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
-    void OnTimer(UINT_PTR id) override;
-    void OnDestroy() override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor) override;
-
-    virtual void DisableCancel();
-    virtual void MeasureText();
-    virtual void GrowHeight();
-    virtual void GrowWidth();
-    virtual void ApplySingleButton();
-
-private:
-    CString m_okCaption;
-    CString m_cancelCaption;
-    CString m_text;
-    BOOL m_focusOk = FALSE;
-    BOOL m_singleButton = FALSE;
-    int m_extraHeight = 0;
-    int m_extraWidth = 0;
-    int m_seconds = 10;
-    COLORREF m_textColour = 0;
-    UINT_PTR m_timer = 0;
-    int m_style = 0;
+    void OnOK() override { EndDialog(IDOK); }
+    void OnCancel() override { EndDialog(IDCANCEL); }
 };

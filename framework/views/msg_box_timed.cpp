@@ -1,4 +1,4 @@
-#include "framework/views/msg_box.h"
+#include "framework/views/msg_box_timed.h"
 
 #include "framework/app/sound_resource.h"
 #include "framework/views/common/msg_box_rules.h"
@@ -11,11 +11,11 @@ const UINT_PTR kCountdownTimer = 1;
 const UINT kBoxOpenSound = 29014;
 }
 
-CGameMessageBox::CGameMessageBox(CWnd* parent) : CDialog(IDD_GAME_MESSAGE_BOX, parent)
+CTimedMessageBox::CTimedMessageBox(CWnd* parent) : CDialog(IDD_GAME_MESSAGE_BOX, parent)
 {
 }
 
-BOOL CGameMessageBox::OnInitDialog()
+BOOL CTimedMessageBox::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(MsgBoxWindowTitle());
@@ -37,17 +37,7 @@ BOOL CGameMessageBox::OnInitDialog()
     return !m_focusOk;
 }
 
-void CGameMessageBox::OnOK()
-{
-    EndDialog(IDOK);
-}
-
-void CGameMessageBox::OnCancel()
-{
-    EndDialog(IDCANCEL);
-}
-
-BOOL CGameMessageBox::PreTranslateMessage(MSG* msg)
+BOOL CTimedMessageBox::PreTranslateMessage(MSG* msg)
 {
     if (MsgBoxIsOkKey(msg))
     {
@@ -57,7 +47,14 @@ BOOL CGameMessageBox::PreTranslateMessage(MSG* msg)
     return CDialog::PreTranslateMessage(msg);
 }
 
-void CGameMessageBox::OnTimer(UINT_PTR id)
+void CTimedMessageBox::StopCountdown()
+{
+    if (m_timer)
+        KillTimer(kCountdownTimer);
+    m_timer = 0;
+}
+
+void CTimedMessageBox::OnTimer(UINT_PTR id)
 {
     if (id != kCountdownTimer)
     {
@@ -70,25 +67,23 @@ void CGameMessageBox::OnTimer(UINT_PTR id)
         MsgBoxShowCountdown(this, m_seconds);
         break;
     case MSGBOX_TICK_OK:
-        KillTimer(kCountdownTimer);
+        StopCountdown();
         OnOK();
         break;
     case MSGBOX_TICK_CANCEL:
-        KillTimer(kCountdownTimer);
+        StopCountdown();
         OnCancel();
         break;
     }
 }
 
-void CGameMessageBox::OnDestroy()
+void CTimedMessageBox::OnDestroy()
 {
-    if (m_timer)
-        KillTimer(kCountdownTimer);
-    m_timer = 0;
+    StopCountdown();
     CDialog::OnDestroy();
 }
 
-HBRUSH CGameMessageBox::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
+HBRUSH CTimedMessageBox::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
 {
     HBRUSH brush = CDialog::OnCtlColor(dc, control, ctlColor);
     if (control && ::GetDlgCtrlID(control->m_hWnd) == IDC_MSGBOX_TEXT)
@@ -96,28 +91,28 @@ HBRUSH CGameMessageBox::OnCtlColor(CDC* dc, CWnd* control, UINT ctlColor)
     return brush;
 }
 
-void CGameMessageBox::DisableCancel()
+void CTimedMessageBox::DisableCancel()
 {
     MsgBoxDisableCancel(this);
 }
 
-void CGameMessageBox::MeasureText()
+void CTimedMessageBox::MeasureText()
 {
     if (m_extraHeight == 0 && m_extraWidth == 0)
         m_extraHeight = MsgBoxMeasureText(this, m_text);
 }
 
-void CGameMessageBox::GrowHeight()
+void CTimedMessageBox::GrowHeight()
 {
     MsgBoxGrowHeight(this, m_extraHeight);
 }
 
-void CGameMessageBox::GrowWidth()
+void CTimedMessageBox::GrowWidth()
 {
     MsgBoxGrowWidth(this, m_extraWidth);
 }
 
-void CGameMessageBox::ApplySingleButton()
+void CTimedMessageBox::ApplySingleButton()
 {
     if (m_singleButton)
         MsgBoxApplySingleButton(this);
