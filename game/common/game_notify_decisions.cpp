@@ -82,5 +82,6 @@ LevelScoreTarget DecideLevelScoreTarget(const LevelScoreNotice& notice, bool tab
     target.apply = true;
     target.chair = ownChair;
     target.rowUserId = ownUserId;
+    target.ownRowOnly = true;
     return target;
 }

@@ -23,6 +23,7 @@ struct LevelScoreTarget
     bool apply = false;
     int chair = -1;
     std::int32_t rowUserId = 0;
+    bool ownRowOnly = false;   // nothing at all when the own user has no row
 };
 LevelScoreTarget DecideLevelScoreTarget(const LevelScoreNotice& notice, bool tableNumbersHidden, bool watching,
                                         int ownChair, std::int32_t ownUserId);

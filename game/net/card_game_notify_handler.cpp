@@ -328,7 +328,8 @@ void CCardGameNotifyHandler::OnPlayerLevelScore(const unsigned char* body, int s
     const LevelScoreTarget target = DecideLevelScoreTarget(notice, app->IsTableNumberHidden() != 0,
                                                            app->IsWatching() != 0, app->GetChairNo(),
                                                            app->GetUserId());
-    if (!target.apply)
+    // In a room that hides table numbers the own values go only where the own row is.
+    if (!target.apply || (target.ownRowOnly && !m_panes.player->HasRow(target.rowUserId)))
         return;
     PlayerEntry& entry = app->GetTables().seats[target.chair];
     entry.SetLevelIndex(notice.levelIndex);

@@ -40,8 +40,9 @@ public:
     virtual void RepaintCheckInButton() {}
 };
 
-// The chat pane.
-class CCardGameChatPane : public CGameChatNotifyPane
+// The chat pane. The base is shared with the framework's chat pane, which
+// the game's chat view also derives from.
+class CCardGameChatPane : public virtual CGameChatNotifyPane
 {
 public:
     virtual void AddReadyLine(const unsigned char*, int) {}
@@ -57,8 +58,9 @@ public:
     virtual void ShowWatchRequest(int watcherUserId) {}
     // reason: the request's 64-byte field, zero-terminated.
     virtual void ShowQuitRequest(int requesterUserId, const char* reason) {}
-    // The row of a user: its level name and score columns; false without a row.
-    virtual bool SetRowLevelScore(int userId, const char* levelName, int score) { return false; }
+    // The row of a user, and its level name and score columns.
+    virtual bool HasRow(int userId) { return false; }
+    virtual void SetRowLevelScore(int userId, const char* levelName, int score) {}
 };
 
 // The advert and score pane.

@@ -191,5 +191,6 @@ TEST(GameNotifyDecisions, LevelScoreGoesToTheNamedChairOrInHiddenRoomsToTheOwn)
     EXPECT_TRUE(t.apply);
     EXPECT_EQ(1, t.chair);
     EXPECT_EQ(501, t.rowUserId);
+    EXPECT_TRUE(t.ownRowOnly);
     EXPECT_FALSE(DecideLevelScoreTarget(notice, true, false, -1, 501).apply);
 }

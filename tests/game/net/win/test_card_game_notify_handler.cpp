@@ -85,11 +85,12 @@ public:
     {
         m_calls->push_back("players quit " + std::to_string(requester) + " " + reason);
     }
-    bool SetRowLevelScore(int user, const char* level, int score) override
+    bool HasRow(int user) override { return user != 0 && user != m_missing; }
+    void SetRowLevelScore(int user, const char* level, int score) override
     {
         m_calls->push_back("players row " + std::to_string(user) + " " + level + " " + std::to_string(score));
-        return true;
     }
+    int m_missing = 0;
 
 private:
     Calls* m_calls;
@@ -365,6 +366,11 @@ TEST_F(CardGameNotifyHandler, LevelScoreFillsTheSeatAndItsRow)
     g_app.GetTables().room.SetRoomConfig(ROOM_CONFIG_HIDE_TABLE_NO);
     Feed(REQ_LEVEL_SCORE, body);
     EXPECT_EQ((Calls{"players row 501 新手 1234"}), m_calls);
+    EXPECT_EQ(1234, g_app.GetTables().seats[1].GetScore());
+    m_players.m_missing = 501;
+    level.score = 99;
+    Feed(REQ_LEVEL_SCORE, Body(LEVEL_SCORE_SIZE, [&](unsigned char* p) { WriteLevelScore(p, level); }));
+    EXPECT_TRUE(m_calls.empty()) << "no own row: nothing changes";
     EXPECT_EQ(1234, g_app.GetTables().seats[1].GetScore());
 }
 
