@@ -93,10 +93,87 @@ std::vector<int> HandOf(const std::string& startBody)
     return hand;
 }
 
+// Plays one round from its start record: the lowest card when leading, a
+// pass when following. The cards seen thrown or laid open go into seen.
+void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& start, std::multiset<int>* seen,
+               GameResultInfo* result, bool* over)
+{
+    std::vector<int> hand = HandOf(start.body);
+    ASSERT_TRUE(hand.size() == 40 || hand.size() == 41) << hand.size();
+    int turn = GetInt32LE(Bytes(start.body) + GSI_CURRENT_CHAIR);
+    int lead = 1;
+
+    for (int step = 0; step < 5000 && !*over; ++step)
+    {
+        if (turn == me.chairNo && !hand.empty())
+        {
+            const ServerMessage reply = lead ? client.Request(REQ_THROW_CARDS, ThrowBody(me, {hand.front()}))
+                                             : client.Request(REQ_PASS, PassBody(me));
+            ASSERT_EQ(REQ_RESULT_OK, reply.id) << "step " << step;
+            TurnReply next;
+            ASSERT_TRUE(ReadTurnReply(Bytes(reply.body), reply.body.size(), &next, nullptr));
+            if (lead)
+            {
+                seen->insert(hand.front());
+                hand.erase(hand.begin());
+            }
+            turn = next.nextChair;
+            lead = next.leadFlag;
+            continue;
+        }
+        ServerMessage notice;
+        ASSERT_TRUE(client.NextNotice(&notice)) << "the game stalled at step " << step << ", turn " << turn;
+        std::string error;
+        switch (notice.id)
+        {
+        case REQ_CARDS_THROWN:
+        {
+            CardsThrownNotice thrown;
+            ASSERT_TRUE(ReadCardsThrown(Bytes(notice.body), notice.body.size(), &thrown, &error)) << error;
+            EXPECT_NE(me.chairNo, thrown.chair) << "the own throw came back as a notice";
+            seen->insert(thrown.cards.begin(), thrown.cards.end());
+            turn = thrown.nextChair;
+            lead = thrown.leadFlag;
+            break;
+        }
+        case REQ_PASSED:
+        {
+            PassedNotice passed;
+            ASSERT_TRUE(ReadPassed(Bytes(notice.body), notice.body.size(), &passed, &error)) << error;
+            turn = passed.nextChair;
+            lead = passed.leadFlag;
+            break;
+        }
+        case REQ_CARDS_REVEALED:
+        {
+            CardsRevealedNotice revealed;
+            ASSERT_TRUE(ReadCardsRevealed(Bytes(notice.body), notice.body.size(), &revealed, &error)) << error;
+            seen->insert(revealed.cards.begin(), revealed.cards.end());
+            break;
+        }
+        case REQ_POINTS_TAKEN:
+        {
+            PointsTakenNotice points;
+            ASSERT_TRUE(ReadPointsTaken(Bytes(notice.body), notice.body.size(), &points, &error)) << error;
+            break;
+        }
+        case REQ_GAME_RESULT:
+            ASSERT_TRUE(ReadGameResultInfo(Bytes(notice.body), static_cast<int>(notice.body.size()), result, &error))
+                << error;
+            *over = true;
+            break;
+        case REQ_PLAYER_SAT_DOWN:
+            break;
+        default:
+            ADD_FAILURE() << "unexpected notice " << notice.id;
+        }
+    }
+}
+
 class ServerGame : public testing::Test
 {
 protected:
-    void Play(int bots, std::uint32_t botDelayMs)
+    void Play(int bots, std::uint32_t botDelayMs, bool roundIsGame = true)
     {
         for (int i = 0; i < 16; ++i)
             m_config.packetKey[i] = static_cast<unsigned char>(0x31 + i);
@@ -104,7 +181,7 @@ protected:
         GameServerOptions options;
         options.enabled = true;
         options.room.bots = bots;
-        options.room.roundIsGame = true;
+        options.room.roundIsGame = roundIsGame;
         options.room.seed = 5;
         options.botDelayMs = botDelayMs;
         SetGameServerOptions(options);
@@ -143,83 +220,42 @@ TEST_F(ServerGame, OneClientPlaysAWholeGameAgainstThreeAutomaticPlayers)
     client.Post(REQ_START, HeadBody(me));
     ServerMessage start;
     ASSERT_TRUE(client.Expect(REQ_GAME_START, &start));
-    std::vector<int> hand = HandOf(start.body);
-    ASSERT_TRUE(hand.size() == 40 || hand.size() == 41) << hand.size();
-    int turn = GetInt32LE(Bytes(start.body) + GSI_CURRENT_CHAIR);
-    int lead = 1;
-
     std::multiset<int> seen;
     GameResultInfo result;
     bool over = false;
-    for (int step = 0; step < 5000 && !over; ++step)
-    {
-        if (turn == me.chairNo && !hand.empty())
-        {
-            const ServerMessage reply = lead ? client.Request(REQ_THROW_CARDS, ThrowBody(me, {hand.front()}))
-                                             : client.Request(REQ_PASS, PassBody(me));
-            ASSERT_EQ(REQ_RESULT_OK, reply.id) << "step " << step;
-            TurnReply next;
-            ASSERT_TRUE(ReadTurnReply(Bytes(reply.body), reply.body.size(), &next, nullptr));
-            if (lead)
-            {
-                seen.insert(hand.front());
-                hand.erase(hand.begin());
-            }
-            turn = next.nextChair;
-            lead = next.leadFlag;
-            continue;
-        }
-        ServerMessage notice;
-        ASSERT_TRUE(client.NextNotice(&notice)) << "the game stalled at step " << step << ", turn " << turn;
-        std::string error;
-        switch (notice.id)
-        {
-        case REQ_CARDS_THROWN:
-        {
-            CardsThrownNotice thrown;
-            ASSERT_TRUE(ReadCardsThrown(Bytes(notice.body), notice.body.size(), &thrown, &error)) << error;
-            EXPECT_NE(me.chairNo, thrown.chair) << "the own throw came back as a notice";
-            seen.insert(thrown.cards.begin(), thrown.cards.end());
-            turn = thrown.nextChair;
-            lead = thrown.leadFlag;
-            break;
-        }
-        case REQ_PASSED:
-        {
-            PassedNotice passed;
-            ASSERT_TRUE(ReadPassed(Bytes(notice.body), notice.body.size(), &passed, &error)) << error;
-            turn = passed.nextChair;
-            lead = passed.leadFlag;
-            break;
-        }
-        case REQ_CARDS_REVEALED:
-        {
-            CardsRevealedNotice revealed;
-            ASSERT_TRUE(ReadCardsRevealed(Bytes(notice.body), notice.body.size(), &revealed, &error)) << error;
-            seen.insert(revealed.cards.begin(), revealed.cards.end());
-            break;
-        }
-        case REQ_POINTS_TAKEN:
-        {
-            PointsTakenNotice points;
-            ASSERT_TRUE(ReadPointsTaken(Bytes(notice.body), notice.body.size(), &points, &error)) << error;
-            break;
-        }
-        case REQ_GAME_RESULT:
-            ASSERT_TRUE(ReadGameResultInfo(Bytes(notice.body), static_cast<int>(notice.body.size()), &result, &error))
-                << error;
-            over = true;
-            break;
-        default:
-            ADD_FAILURE() << "unexpected notice " << notice.id;
-        }
-    }
+    PlayRound(client, me, start, &seen, &result, &over);
     ASSERT_TRUE(over);
     EXPECT_TRUE(result.flags & RF_GAME_OVER);
     EXPECT_EQ(0, result.scoreDeltas[0] + result.scoreDeltas[1] + result.scoreDeltas[2] + result.scoreDeltas[3]);
     // Every card of the three decks was thrown or laid open at the end, once.
     EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), seen.size());
     EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), std::set<int>(seen.begin(), seen.end()).size());
+}
+
+TEST_F(ServerGame, ASetWaitsForReadinessBetweenItsRounds)
+{
+    Play(3, 0, false);
+    CGameClient client(m_config);
+    const RequestHead me = Head(503, 8, 0);
+    ServerMessage start;
+    start.body = EnterAndStart(client, me);
+    std::multiset<int> seen;
+    GameResultInfo result;
+    bool over = false;
+    PlayRound(client, me, start, &seen, &result, &over);
+    ASSERT_TRUE(over);
+    EXPECT_FALSE(result.flags & RF_GAME_OVER) << "one round does not end a set to 1000 points";
+    EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), seen.size());
+
+    // Nothing starts until the client is ready again; then the next round does.
+    ServerMessage early;
+    EXPECT_FALSE(client.Expect(REQ_GAME_START, &early, 300));
+    client.Post(REQ_START, HeadBody(me));
+    ASSERT_TRUE(client.Expect(REQ_GAME_START, &start));
+    GameStartInfo next;
+    ASSERT_TRUE(ReadGameStartInfo(Bytes(start.body), static_cast<int>(start.body.size()), &next, nullptr));
+    EXPECT_EQ(2, next.roundNumber);
+    EXPECT_EQ(result.firstFinisher, next.firstPlayer) << "the first finisher leads the next round";
 }
 
 TEST_F(ServerGame, MovesOutOfTurnOrOfCardsNotHeldOrInAnothersNameAreRefused)
