@@ -44,15 +44,26 @@ char* HeapCopy(const std::string& text)
 class AdvertViewTest : public ::testing::Test
 {
 protected:
+    // One shown frame for every case: under Wine hiding a shown window takes seconds.
+    static void SetUpTestSuite()
+    {
+        s_frame = new CWnd();
+        s_frame->CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 320, 260}, nullptr, 0);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_frame;
+        s_frame = nullptr;
+    }
+
     void SetUp() override
     {
         ASSERT_EQ(CPageServicePeer::Get().Error(), "");
+        ASSERT_TRUE(s_frame->m_hWnd);
         // The mouse stays far from the pane unless a case moves it.
         ::SetCursorPos(1200, 1000);
-        ASSERT_TRUE(m_frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 320, 260},
-                                     nullptr, 0));
         m_view.m_bAutoDelete = false;
-        ASSERT_TRUE(m_view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 280, 200}, &m_frame, 1));
+        ASSERT_TRUE(m_view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 280, 200}, s_frame, 1));
         m_view.OnInitialUpdate();
         m_view.MoveWindow(0, 0, 280, 200);
     }
@@ -80,9 +91,11 @@ protected:
         return r;
     }
 
-    CWnd m_frame;
+    static CWnd* s_frame;
     CTestAdView m_view;
 };
+
+CWnd* AdvertViewTest::s_frame = nullptr;
 
 TEST_F(AdvertViewTest, ThePageOfTheTableShowsUnderTheStrip)
 {
