@@ -50,6 +50,11 @@ CSkinSettings* CCardGameApp::GetSkinSettings()
     return &m_skinSettings;
 }
 
+GameTableInfo* CCardGameApp::GetGameTableInfo()
+{
+    return GetStoredTableInfo(*m_gameState);
+}
+
 int CCardGameApp::GetEnterParam()
 {
     return 0;

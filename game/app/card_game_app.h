@@ -26,6 +26,8 @@ public:
     CSkinSettings* GetSkinSettings() override;
     CGameConnection* GetConnection() override;
     int GetEnterParam() override;
+    // The game state's table record.
+    GameTableInfo* GetGameTableInfo() override;
     void PlayGameSound(int soundId, int flags) override;
 
     virtual BOOL IsChairMember(int chair);

@@ -12,6 +12,12 @@ CardGameStatePtr MakeCardGameState()
     return CardGameStatePtr(new CCardGameState());
 }
 
+GameTableInfo* GetStoredTableInfo(CCardGameState& state)
+{
+    // The state is not const; its accessor is, for the play code's sake.
+    return const_cast<GameTableInfo*>(&state.GetTableInfo());
+}
+
 int GetQuitRequestsMade(const CCardGameState& state, int chair)
 {
     if (chair < 0 || chair >= GAME_CHAIRS)

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CCardGameState;
+struct GameTableInfo;
 
 struct CardGameStateDeleter
 {
@@ -12,6 +13,9 @@ struct CardGameStateDeleter
 using CardGameStatePtr = std::unique_ptr<CCardGameState, CardGameStateDeleter>;
 
 CardGameStatePtr MakeCardGameState();
+// The state's table record, where the framework stores the records it
+// checked (the application hands it out).
+GameTableInfo* GetStoredTableInfo(CCardGameState& state);
 // The table record's quit fields: the requests a chair made this game
 // (0 for a chair outside 0..3), and whether forcing the quit is refused.
 int GetQuitRequestsMade(const CCardGameState& state, int chair);

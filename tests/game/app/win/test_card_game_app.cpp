@@ -186,3 +186,31 @@ TEST(CardGameSkinSettings, OperationPaneButtonsFromTheCurrentSkin)
     EXPECT_EQ(9, skin.GetButtonInterval());
     ::DeleteFileA(path.c_str());
 }
+
+TEST(CardGameApp, TableRecordsFromTheServerGoIntoTheGameStateChecked)
+{
+    CProbeCardApp app;
+    ASSERT_NE(nullptr, app.GetGameTableInfo());
+    std::vector<unsigned char> record(756, 0);
+    const int fields[][2] = {{8, 50}, {12, 2}, {44, 1}, {52 + 4 * 2, 1}};
+    for (const auto& field : fields)
+        for (int i = 0; i < 4; ++i)
+            record[field[0] + i] = static_cast<unsigned char>(field[1] >> (8 * i));
+    // Card lists and chair fields as the server sends them: -1 padded, no chair.
+    for (int at : {20, 24, 28, 100})
+        for (int i = 0; i < 4; ++i)
+            record[at + i] = 0xFF;
+    for (int list : {108, 292, 536})
+        for (int i = 0; i < 41 * 4; ++i)
+            record[list + i] = 0xFF;
+    for (int i = 712; i < 728; ++i)
+        record[i] = 0xFF;
+    ASSERT_TRUE(app.StoreGameTableInfo(record.data(), record.size()));
+    EXPECT_EQ(1, GetQuitRequestsMade(app.GetGameState(), 2));
+    EXPECT_TRUE(IsForceQuitRefused(app.GetGameState()));
+
+    record[12] = 9;  // no such chair: refused whole
+    record[44] = 0;
+    EXPECT_FALSE(app.StoreGameTableInfo(record.data(), record.size()));
+    EXPECT_TRUE(IsForceQuitRefused(app.GetGameState()));
+}
