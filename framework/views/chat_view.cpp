@@ -105,7 +105,10 @@ void CGameChatView::EnableLinks(bool enable)
         return;
     const DWORD mask = static_cast<DWORD>(m_chat.SendMessage(EM_GETEVENTMASK));
     m_chat.SetEventMask(mask | ENM_LINK);
-    m_chat.EnableAutoUrlDetect(enable);
+    // Automatic URL detection stays off: while on, the control strips the
+    // link effect from every marked-up link that is not a URL itself, and it
+    // would make addresses in other players' lines live.
+    m_chat.EnableAutoUrlDetect(false);
 }
 
 void CGameChatView::ShowFaceButton(bool show)

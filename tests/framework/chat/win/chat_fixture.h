@@ -19,8 +19,10 @@ class CProbeApp : public CGameApp
 public:
     CProbeApp() : CGameApp("Vorn", 31377, 4, 1) {}
     CGameConnection* GetConnection() override { return &m_connection; }
+    GameTableInfo* GetGameTableInfo() override { return m_tableInfo; }
     LaunchRecord& Launch() { return m_launch; }
     CGameConnection m_connection{nullptr, 0, 0, 0};
+    GameTableInfo* m_tableInfo = nullptr;
 };
 
 class ChatViewTest : public ::testing::Test

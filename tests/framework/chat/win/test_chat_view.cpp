@@ -115,6 +115,10 @@ TEST_F(ChatViewTest, AnotherPlayersLineArrivesAsANoticeWithItsMarkup)
     EXPECT_EQ(COLORREF(255), cf.crTextColor);
     int sign = 0;
     EXPECT_TRUE(chat.GetLinkTarget("链接", sign).IsEmpty());
+    // The program's own lines carry live links, with their sign flag.
+    m_view->AppendSystemText("<e=lp,l=http://127.0.0.1/x>看这里<>\r\n");
+    EXPECT_EQ("http://127.0.0.1/x", chat.GetLinkTarget("看这里", sign).str());
+    EXPECT_EQ(1, sign);
 }
 
 TEST_F(ChatViewTest, NoticesOfTheTable)
