@@ -71,7 +71,7 @@ static_assert(SNAP_LEVEL_NAMES_HIDDEN + 4 <= SNAPSHOT_BASE_SIZE, "snapshot layou
 // PlayerInfoRecord, the server's form of a player.
 constexpr int PLAYER_INFO_SIZE = 136;
 constexpr int PI_USER_ID = 0;
-constexpr int PI_FLAGS = 4;
+constexpr int PI_FLAG_BITS = 4;
 constexpr int PI_STATUS = 8;
 constexpr int PI_TABLE = 12;
 constexpr int PI_CHAIR = 16;
@@ -141,7 +141,7 @@ struct StartValues
 };
 
 // The 14 start parameters kept by the table, in record order.
-enum StartParam
+enum StartParamIndex
 {
     SP_BASE_DEPOSIT_ARG, SP_MIN_DEPOSIT, SP_FEE_BASE, SP_LOSS_CAP, SP_FEE_PERCENT,
     SP_LARGE_WIN_THRESHOLD, SP_FEE_MODE, SP_FEE_VALUE, SP_DEPOSIT_CAP, SP_ONLINE_TIME_LIMIT,
@@ -347,7 +347,7 @@ public:
     int GetSetNumber() const { return m_setNumber; }
     int GetBaseScoreValue() const { return m_baseScore; }
     int GetBaseDepositValue() const { return m_baseDeposit; }
-    int GetStartParam(StartParam p) const { return m_startParams[p]; }
+    int GetStartParam(StartParamIndex p) const { return m_startParams[p]; }
     int GetDie(int i) const { return i >= 0 && i < 4 ? m_dice[i] : 0; }
     const char* GetGameId() const { return m_gameId; }
 

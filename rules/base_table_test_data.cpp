@@ -42,7 +42,7 @@ int CBaseTable::MakeTestPlayers(uint8_t* record, int size, int ownChair)
             continue;
         const size_t at = ASSIGN_HEAD_SIZE + static_cast<size_t>(PLAYER_INFO_SIZE) * i;
         CRandomSource& random = Random();
-        w.Put32(at + PI_FLAGS, random.RandomInt(100) > 89);
+        w.Put32(at + PI_FLAG_BITS, random.RandomInt(100) > 89);
         const int extraA = random.RandomInt(2);
         w.Put32(at + PI_EXTRA_A, extraA);
         w.Put32(at + PI_PORTRAIT, random.RandomInt(107));
@@ -115,7 +115,7 @@ void CBaseTable::MakeTestEnterRecord(uint8_t* out, int size, int value, int tabl
         const uint8_t* stats = row + static_cast<size_t>(CHAIR_STATS_SLOT) * chair;
         CRandomSource& random = Random();
         w.Put32(at + PI_USER_ID, user->userId);
-        w.Put32(at + PI_FLAGS, random.RandomInt(100) > 89);
+        w.Put32(at + PI_FLAG_BITS, random.RandomInt(100) > 89);
         w.Put32(at + PI_STATUS, m_chairStatus[chair]);
         w.Put32(at + PI_TABLE, table);
         w.Put32(at + PI_CHAIR, chair);
