@@ -4,10 +4,13 @@
 
 namespace
 {
+// No line holds more; measuring only this much keeps a page-long word linear.
+const size_t kMeasuredChars = 1024;
+
 // How many characters of text (at least one) go on the rest of a line.
 int FitCount(HDC dc, const std::wstring& text, size_t from, int room, bool lineStart)
 {
-    const int length = int(text.size() - from);
+    const int length = int(text.size() - from < kMeasuredChars ? text.size() - from : kMeasuredChars);
     int fit = 0;
     SIZE size = {};
     if (room > 0)

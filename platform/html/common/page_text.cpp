@@ -53,6 +53,8 @@ void AppendUtf8(unsigned code, std::string* out)
     }
 }
 
+const size_t kLongestEntity = 12;
+
 struct NamedEntity
 {
     const char* name;
@@ -71,8 +73,12 @@ const NamedEntity kEntities[] = {
 // false when it is no entity we know (the "&" then stands as it is).
 bool DecodeEntity(const std::string& text, size_t at, std::string* out, size_t* end)
 {
-    const size_t semi = text.find(';', at);
-    if (semi == std::string::npos || semi - at > 12 || semi == at + 1)
+    // Entities are short: look no further than the longest we know.
+    const size_t limit = text.size() < at + kLongestEntity + 1 ? text.size() : at + kLongestEntity + 1;
+    size_t semi = at + 1;
+    while (semi < limit && text[semi] != ';')
+        ++semi;
+    if (semi >= limit || semi == at + 1)
         return false;
     const std::string name = text.substr(at + 1, semi - at - 1);
     unsigned code = 0;

@@ -68,6 +68,18 @@ TEST(PageText, ScriptsStylesAndFormsAreNeverShown)
         EXPECT_EQ(Flatten(ParsePageHtml(c.html)), c.shown) << c.html;
 }
 
+TEST(PageText, HostilePagesParseInOnePass)
+{
+    // Each of these would take minutes if a "&" or "<" looked to the end of the page.
+    const size_t n = 128 * 1024;
+    EXPECT_EQ(ParsePageHtml(std::string(n, '&')).runs.at(0).text.size(), n);
+    EXPECT_EQ(ParsePageHtml(std::string(n, '<')).runs.at(0).text.size(), n);
+    std::string tags;
+    for (size_t i = 0; i < n / 8; ++i)
+        tags += "<b>x</b>y";
+    EXPECT_EQ(ParsePageHtml(tags).runs.size(), n / 4);
+}
+
 TEST(PageText, LinksKeepTheirAddressAndText)
 {
     const PageText page = ParsePageHtml(
