@@ -1,7 +1,9 @@
 #include "framework/app/game_app.h"
 
 #include "framework/app/game_comm_thread.h"
+#include "framework/app/game_frame_wnd.h"
 #include "framework/app/machine_settings.h"
+#include "framework/views/game_table_view.h"
 #include "framework/views/skin_settings.h"
 #include "platform/mfc/async_socket.h"
 #include "support/log.h"
@@ -174,7 +176,9 @@ void CGameApp::UnloadSkin()
 
 int CGameApp::IsGameRunning()
 {
-    return 0;
+    CGameFrameWnd* frame = dynamic_cast<CGameFrameWnd*>(m_pMainWnd);
+    CGameTableView* table = frame ? frame->GetTableView() : nullptr;
+    return table ? static_cast<int>(table->GetGameClockTimer()) : 0;
 }
 
 CGameNotifyHandler* CGameApp::GetNotifyHandler()

@@ -66,7 +66,13 @@ void CGameFrameWnd::OnEnterData(const std::vector<unsigned char>& plain)
 void CGameFrameWnd::OnEnterDataReady()
 {
     if (CGameApp* app = GetGameApp())
+    {
+        // A room without an interval gets no notices.
+        const int seconds = app->GetTables().room.GetNoticeInterval();
+        if (seconds > 0)
+            m_noticeTimer = SetTimer(IDT_NOTICE, static_cast<UINT>(seconds) * 1000);
         app->LoadSeatPortraits();
+    }
     PostMessage(WM_ENTER_GAME);
 }
 
@@ -122,6 +128,7 @@ void CGameFrameWnd::OnPlayerQuit(const std::vector<unsigned char>& plain)
         if (CGameConnection* connection = app->GetConnection())
             connection->LeaveGame(action.leaveUserId, action.leaveChair);
     }
+    ResetTableView();
     OnPlayerExited(notice);
 }
 

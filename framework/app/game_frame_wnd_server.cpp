@@ -50,6 +50,7 @@ void CGameFrameWnd::OnServerDisconnected()
         extraHeight = 16;
     }
     LogWrite("connection lost: %s", text.GetString());
+    ResetTableView();
     if (AfxGetMainWnd())
         app->MessageBoxModeless(text, "确定", "取消", 30, 65, extraHeight);
 }

@@ -2,6 +2,10 @@
 
 #include "framework/app/common/hall_messages.h"
 #include "framework/app/game_app.h"
+#include "framework/app/game_frame_wnd.h"
+#include "framework/views/chat_view.h"
+#include "framework/views/game_table_view.h"
+#include "framework/views/player_list_view.h"
 #include "platform/mfc/wnd.h"
 #include "framework/net/common/notify_decisions.h"
 #include "framework/net/common/notify_ids.h"
@@ -62,6 +66,35 @@ void CGameNotifyHandler::Dispatch(int id, const unsigned char* body, int size)
 CGameApp* CGameNotifyHandler::App() const
 {
     return GetGameApp();
+}
+
+CGameFrameWnd* CGameNotifyHandler::GetMainFrame()
+{
+    return dynamic_cast<CGameFrameWnd*>(AfxGetMainWnd());
+}
+
+CGameChatNotifyPane* CGameNotifyHandler::GetChatPane()
+{
+    CGameFrameWnd* frame = GetMainFrame();
+    return frame ? frame->GetChatView() : nullptr;
+}
+
+CGamePlayerNotifyPane* CGameNotifyHandler::GetPlayerPane()
+{
+    CGameFrameWnd* frame = GetMainFrame();
+    return frame ? frame->GetPlayerView() : nullptr;
+}
+
+CGameTableNotifyPane* CGameNotifyHandler::GetTablePane()
+{
+    CGameFrameWnd* frame = GetMainFrame();
+    return frame ? frame->GetTableView() : nullptr;
+}
+
+void CGameNotifyHandler::ClearFrameAutoClose()
+{
+    if (CGameFrameWnd* frame = GetMainFrame())
+        frame->SetAutoClose(0);
 }
 
 void CGameNotifyHandler::OnPlayersUpdated(const unsigned char* body, int size)

@@ -5,6 +5,7 @@
 #include "framework/net/game_notify_handler_panes.h"
 
 class CGameApp;
+class CGameFrameWnd;
 
 class CGameNotifyHandler
 {
@@ -46,13 +47,16 @@ public:
     // The start record behind a table assignment; the game starts its game here.
     virtual void OnAssignedTableStart(const unsigned char* start, int size);
 
+    // The current thread's main window as the framework's frame, or null.
+    static CGameFrameWnd* GetMainFrame();
+
 protected:
-    // The main frame's panes; none until a frame supplies them.
-    virtual CGameChatNotifyPane* GetChatPane() { return nullptr; }
-    virtual CGamePlayerNotifyPane* GetPlayerPane() { return nullptr; }
-    virtual CGameTableNotifyPane* GetTablePane() { return nullptr; }
+    // The main frame's panes; null for a pane the frame does not have.
+    virtual CGameChatNotifyPane* GetChatPane();
+    virtual CGamePlayerNotifyPane* GetPlayerPane();
+    virtual CGameTableNotifyPane* GetTablePane();
     // The frame closes itself after a game unless told otherwise.
-    virtual void ClearFrameAutoClose() {}
+    virtual void ClearFrameAutoClose();
     // The box of a match result: the message, and the page behind its first button.
     virtual void ShowMatchResultBox(const char* message, const char* link);
 
