@@ -41,12 +41,25 @@ void Seat(CGameConnection& connection, const RequestContext& context, DWORD noti
 }
 }
 
+CWnd* ChatViewTest::s_frame = nullptr;
+
 void ChatViewTest::SetUpTestSuite()
 {
     WSADATA data;
     ::WSAStartup(MAKEWORD(2, 2), &data);
     RegisterSocketWindowClass();
     ASSERT_TRUE(EnsureRichEdit2());
+    // One frame for all cases: taking activation away from a window costs
+    // Wine without a window manager about two seconds.
+    s_frame = new CWnd;
+    ASSERT_TRUE(s_frame->CreateEx(0, nullptr, "chat", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 450),
+                                  nullptr, 0));
+}
+
+void ChatViewTest::TearDownTestSuite()
+{
+    delete s_frame;
+    s_frame = nullptr;
 }
 
 void ChatViewTest::SetUp()
@@ -73,10 +86,8 @@ void ChatViewTest::SetUp()
     Seat(m_app.m_connection, Context(100, 4, 0), m_ownNotify.Id());
     Seat(m_peer, Context(200, 4, 1), m_peerNotify.Id());
 
-    ASSERT_TRUE(m_frame.CreateEx(0, nullptr, "chat", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 450),
-                                 nullptr, 0));
     m_view = MakeView();
-    ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 240), &m_frame, 1));
+    ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 240), s_frame, 1));
     m_view->OnInitialUpdate();
     m_app.SetChatViewWindow(m_view->m_hWnd);
 }
@@ -85,7 +96,6 @@ void ChatViewTest::TearDown()
 {
     if (m_view && m_view->IsWindow())
         m_view->DestroyWindow();   // the view deletes itself
-    m_frame.DestroyWindow();
     m_app.m_connection.Close();
     m_peer.Close();
     ::OleUninitialize();

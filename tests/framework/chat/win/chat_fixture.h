@@ -29,6 +29,7 @@ class ChatViewTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite();
+    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
     // The pane under test, made with new (it deletes itself with its window).
@@ -49,6 +50,6 @@ protected:
     CNotifyThread m_ownNotify;
     CNotifyThread m_peerNotify;
     CGameConnection m_peer{nullptr, 0, 0, 0};
-    CWnd m_frame;
+    static CWnd* s_frame;
     CGameChatView* m_view = nullptr;
 };

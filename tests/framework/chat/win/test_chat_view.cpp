@@ -10,6 +10,10 @@
 #include "framework/net/common/request_ids.h"
 #include "framework/net/game_notify_handler.h"
 #include "support/le_int32.h"
+#include "tests/common/temp_file.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -165,4 +169,51 @@ TEST_F(ChatViewTest, AHiddenTableRoomHidesTheTableFromPlayersButNotFromWatchers)
     m_view->OnPlayerSatDown(m_app.GetTables().seats[1]);
     shown = ChatText();
     EXPECT_TRUE(Contains(shown, " 乙进入第5桌 \r")) << shown;
+}
+
+TEST_F(ChatViewTest, InputRowLayoutPhrasesClearingAndLotteryLines)
+{
+    CRect client;
+    m_view->GetClientRect(&client);
+    CRect box;
+    CRect face;
+    CRect chat;
+    m_view->GetInputBox().GetWindowRect(&box);
+    m_view->GetFaceButton().GetWindowRect(&face);
+    m_view->GetChatControl().GetWindowRect(&chat);
+    const int row = box.Height();
+    ASSERT_GT(row, 0);
+    // The face button is a square at the right end of the input row, under the display.
+    EXPECT_EQ(row, face.Width());
+    EXPECT_EQ(row, face.Height());
+    EXPECT_EQ(face.left, box.right);
+    EXPECT_EQ(client.Height() - row, chat.Height());
+    EXPECT_EQ(client.Width(), chat.Width());
+    m_view->ShowFaceButton(false);
+    m_view->GetInputBox().GetWindowRect(&box);
+    m_view->GetFaceButton().GetWindowRect(&face);
+    EXPECT_EQ(client.Width(), box.Width());
+    EXPECT_EQ(0, face.Width());
+
+    const std::string phrases = TestTempPath("phrases.txt");
+    {
+        FILE* f = std::fopen(phrases.c_str(), "wb");
+        std::fputs("  快点吧 \r\n\r\n再来一局\r\n", f);
+        std::fclose(f);
+    }
+    m_view->LoadPhrases(phrases.c_str());
+    std::remove(phrases.c_str());
+    ASSERT_EQ(2, m_view->GetInputBox().GetCount());
+    EXPECT_EQ("快点吧", m_view->GetInputBox().GetLBText(0).str());
+
+    // Lottery lines go through the application's chat service.
+    std::vector<unsigned char> broadcast = Body(60, {{16, 1}});
+    std::memcpy(&broadcast[20], "乙", 2);
+    std::memcpy(&broadcast[52], "好运", 4);
+    CPaneHandler handler(m_view);
+    handler.Dispatch(REQ_LOTTERY_BROADCAST, broadcast.data(), static_cast<int>(broadcast.size()));
+    EXPECT_TRUE(Contains(ChatText(), "收到广播[抽奖]\r来自:乙, 信息:好运\r")) << ChatText();
+
+    m_view->SendMessage(WM_CHAT_CLEAR);
+    EXPECT_EQ("", ChatText());
 }
