@@ -117,7 +117,9 @@ void CGameNotifyHandler::OnMatchResult(const unsigned char* body, int size)
 
 void CGameNotifyHandler::ShowMatchResultBox(const char* message, const char* link)
 {
-    // The application has no link box yet: the message alone, the link logged.
-    LogWrite("match result page %s", link);
-    ShowBox(message, 60);
+    // No main window: the client is closing and nobody would see it.
+    if (AfxGetMainWnd() == nullptr)
+        return;
+    // The box opens only web pages (signed with the hall's signature).
+    App()->LinkMessageBoxModeless(message, "查看成绩", "退出", link, TRUE, 60, BOX_STYLE);
 }
