@@ -1,0 +1,253 @@
+// The play area as a window: creation, the canvas of the card area and the
+// plates, the hosts of the play flow and the turn clock, drawing and timers.
+#include "framework/app/game_app.h"
+
+#include "game/views/table_view.h"
+
+#include "framework/app/game_frame_wnd.h"
+#include "game/views/table_view_state.h"
+#include "game/net/card_game_connection.h"
+#include "game/views/table_view_ids.h"
+#include "platform/skin/skin_api.h"
+
+IMPLEMENT_DYNCREATE(CTableView, CGameTableView)
+
+CTableView::CTableView()
+    : CGameTableView(IDD_TABLE_VIEW), m_cardArea(this), m_plates(this), m_flow(this),
+      m_driver(this, &m_plates.GetClock(), &m_cardArea)
+{
+}
+
+CTableView::~CTableView() = default;
+
+void CTableView::AttachGame(CCardGameState* state, CCardGameConnection* connection)
+{
+    m_state = state;
+    m_connection = connection;
+}
+
+void CTableView::SetPlaySettings(int sortFlag, bool selectSame)
+{
+    m_sortFlag = sortFlag;
+    m_selectSame = selectSame;
+}
+
+void CTableView::OnInitialUpdate()
+{
+    CGameTableView::OnInitialUpdate();
+    m_cardArea.SetWatching(IsWatching());
+    m_cardArea.ResetDeckLayout();
+    m_cardArea.ResetHandLayout();
+    m_cardArea.ResetPlayedLayout();
+    m_plates.ClearClock();
+}
+
+const GameTableInfo* CTableView::GetTableInfo()
+{
+    return StateTableInfo(m_state);
+}
+
+int CTableView::GetOwnChair()
+{
+    CGameApp* app = GetApp();
+    return app ? app->GetChairNo() : -1;
+}
+
+bool CTableView::IsWatching()
+{
+    CGameApp* app = GetApp();
+    return app && app->IsWatching();
+}
+
+bool CTableView::IsThrowing()
+{
+    return StateIsThrowing(m_state);
+}
+
+int CTableView::GetTurnSeconds()
+{
+    return StateTurnSeconds(m_state);
+}
+
+CString CTableView::GetChairUserName(int chair)
+{
+    CGameApp* app = GetApp();
+    return app ? app->GetChairUserName(chair) : CString();
+}
+
+void CTableView::PlayGameSound(int soundId, int flags)
+{
+    if (CGameApp* app = GetApp())
+        app->PlayGameSound(soundId, flags);
+}
+
+void CTableView::StartGameClock()
+{
+    CGameTableView::StartGameClock();
+}
+
+void CTableView::OnDrawBackground(CDC* dc, RECT* rect)
+{
+    PaintBackground(dc, rect);
+}
+
+void CTableView::OnDrawBackground(CDC* dc, const CRect& rect)
+{
+    RECT r = rect;
+    OnDrawBackground(dc, &r);
+}
+
+void CTableView::OnDraw(CDC* dc)
+{
+    if (m_viewWidth <= 0 || m_viewHeight <= 0)
+        return;
+    // One memory picture of the whole play area, copied once.
+    m_memDC.DeleteDC();
+    m_memBitmap.DeleteObject();
+    if (!m_memDC.CreateCompatibleDC(dc) || !m_memBitmap.CreateCompatibleBitmap(dc, m_viewWidth, m_viewHeight))
+        return;
+    m_memDC.SelectObject(&m_memBitmap);
+    RECT all = {0, 0, m_viewWidth, m_viewHeight};
+    OnDrawBackground(&m_memDC, &all);
+    m_cardArea.DrawDeck(&m_memDC);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        m_plates.DrawPlate(&m_memDC, seat);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        m_cardArea.DrawHand(&m_memDC, seat);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        m_cardArea.DrawPlayedCards(&m_memDC, seat);
+    m_plates.DrawClock(&m_memDC);
+    dc->BitBlt(0, 0, m_viewWidth, m_viewHeight, &m_memDC, 0, 0, SRCCOPY);
+    // Skinned controls draw over the same picture.
+    skinppSetBackgroundDC(m_hWnd, m_memDC.GetSafeHdc());
+}
+
+void CTableView::OnSize(UINT type, int cx, int cy)
+{
+    CFormView::OnSize(type, cx, cy);
+    OnViewSize(type, cx, cy);
+}
+
+void CTableView::OnTimer(UINT_PTR id)
+{
+    if (m_cardArea.OnTimer(id) || m_driver.OnTimer(static_cast<int>(id)))
+        return;
+    switch (id)
+    {
+    case TIMER_WATCH_REQUEST:
+        KillTimer(id);
+        if (CWnd* button = GetDlgItem(IDC_TV_WATCH_REQUEST))
+            button->EnableWindow(true);
+        return;
+    case TIMER_NEXT_ROUND:
+        KillTimer(id);
+        ResetForNextRound();
+        return;
+    default:
+        CGameTableView::OnTimer(id);
+    }
+}
+
+void CTableView::OnDestroy()
+{
+    StopGameClock();
+    CGameTableView::OnDestroy();
+}
+
+void CTableView::StartViewTimer(int id, int milliseconds)
+{
+    SetTimer(static_cast<UINT_PTR>(id), static_cast<UINT>(milliseconds));
+}
+
+void CTableView::KillViewTimer(int id)
+{
+    KillTimer(static_cast<UINT_PTR>(id));
+}
+
+void CTableView::ShowControl(int id, bool show)
+{
+    HWND control = ::GetDlgItem(m_hWnd, id);
+    if (!control)
+        return;
+    if (!show)
+        skinppBeforeHide(control);
+    ::ShowWindow(control, show ? SW_SHOW : SW_HIDE);
+}
+
+void CTableView::ShowPlayButtons(bool show)
+{
+    const bool visible = show && !IsWatching();
+    ShowControl(IDC_TV_PASS, visible);
+    ShowControl(IDC_TV_THROW, visible);
+}
+
+void CTableView::ShowSortButtons(bool show)
+{
+    static const int ids[] = {IDC_TV_SELECT_SINGLES, IDC_TV_SELECT_PAIRS, IDC_TV_SELECT_TRIPLES,
+                              IDC_TV_SELECT_BOMBS,   IDC_TV_SELECT_ATOMS, IDC_TV_SORT_COUNT};
+    for (int id : ids)
+        ShowControl(id, show);
+    ShowControl(IDC_TV_AUTO_PLAY, show && !IsWatching());
+    // The visible direction button names the order the hand shows.
+    const bool ascending = m_sortFlag == 1;
+    ShowControl(IDC_TV_SORT_DESCENDING, show && ascending);
+    ShowControl(IDC_TV_SORT_ASCENDING, show && !ascending && !IsWatching());
+}
+
+void CTableView::EnableThrowButton(bool enable)
+{
+    if (CWnd* button = GetDlgItem(IDC_TV_THROW))
+        button->EnableWindow(enable);
+}
+
+void CTableView::UpdatePlayButtons()
+{
+    EnableThrowButton(m_flow.CanThrow());
+    if (CWnd* button = GetDlgItem(IDC_TV_PASS))
+        button->EnableWindow(m_flow.CanPass());
+}
+
+void CTableView::EnableAutoPlayButton(bool enable)
+{
+    if (CWnd* button = GetDlgItem(IDC_TV_AUTO_PLAY))
+        button->EnableWindow(enable);
+}
+
+void CTableView::AppendChatText(const char* text)
+{
+    ::AppendChatText(text);
+}
+
+void CTableView::RepaintPointsCounter()
+{
+    const RECT counter = {m_viewWidth - 72, 2, m_viewWidth, 30};
+    InvalidateRect(&counter, false);
+}
+
+void CTableView::RepaintPlace(int)
+{
+    Invalidate(false);
+}
+
+void CTableView::PauseAfterRaisedCards(int milliseconds)
+{
+    UpdateWindow();
+    ::Sleep(static_cast<DWORD>(milliseconds));
+}
+
+void CTableView::OnTurnToOwnSeat(bool armAutoPass)
+{
+    if (armAutoPass)
+        m_driver.ArmAutoPass();
+    m_driver.OnTurnToOwnSeat();
+}
+
+LRESULT CTableView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_TABLE_ENTERED)
+    {
+        OnTableEntered();
+        return 0;
+    }
+    return CGameTableView::WindowProc(msg, wp, lp);
+}

@@ -1,0 +1,320 @@
+// The play area's part of a round: entering, getting ready, the start, the
+// moves, the points, the result and the reset for the next round.
+#include "framework/app/game_app.h"
+
+#include "game/views/table_view.h"
+
+#include "framework/net/common/request_head.h"
+#include "game/common/game_notify_records.h"
+#include "game/views/table_view_state.h"
+#include "game/net/card_game_connection.h"
+#include "game/views/table_view_ids.h"
+#include "rules/game_result_info.h"
+#include "support/log.h"
+
+namespace
+{
+// Room option bit 3: the table record survives a round; no automatic ready.
+const int ROOM_KEEPS_RECORD = 0x8;
+} // namespace
+
+void CTableView::OnTableEntered()
+{
+    CGameApp* app = GetApp();
+    m_plates.LoadSeatNames();
+    const bool watching = IsWatching();
+    m_cardArea.SetWatching(watching);
+    if (app && (app->IsJoinedRunningGame() || watching))
+    {
+        m_cardArea.RestoreFromTableInfo(1);
+        m_plates.RestorePlates();
+        if (const GameTableInfo* info = GetTableInfo())
+            m_flow.RestorePlaces(*info);
+    }
+    else
+    {
+        m_cardArea.FillDeck();
+        ShowControl(IDC_TV_START, true);
+    }
+    if (watching)
+        ShowControl(IDC_TV_WATCH_REQUEST, true);
+    if (!StateIsBeforePlay(m_state))
+        m_flow.SetReadyMarksAllowed(false);
+    Invalidate(true);
+    if (m_connection)
+        m_connection->SendTableEntered();
+}
+
+void CTableView::ArmNoStartCountdown()
+{
+    CGameTableView::ArmNoStartCountdown();
+}
+
+void CTableView::MarkPlayerReady(const unsigned char* body, int size)
+{
+    RequestHead head;
+    std::string error;
+    if (!ReadReadyNotice(body, static_cast<std::size_t>(size > 0 ? size : 0), &head, &error))
+    {
+        LogWrite("table view: ready notice refused: %s", error.c_str());
+        return;
+    }
+    m_flow.MarkPlayerReady(head.chairNo);
+    m_plates.MarkReady(head.chairNo);
+    Invalidate(false);
+}
+
+void CTableView::OnClickStart()
+{
+    CWnd* start = GetDlgItem(IDC_TV_START);
+    if (IsWatching() || !start || !start->IsWindowVisible())
+        return;
+    SendReadyAgain();
+}
+
+void CTableView::SendReadyAgain()
+{
+    CGameApp* app = GetApp();
+    if (IsWatching() || !app || !m_connection)
+        return;
+    RequestHead head;
+    head.userId = app->GetUserId();
+    head.roomId = app->GetRoomId();
+    head.tableNo = app->GetTableNo();
+    head.chairNo = app->GetChairNo();
+    unsigned char record[HEAD_RECORD_SIZE];
+    WriteHeadRecord(record, head);
+    m_plates.RepaintPlate(SEAT_BOTTOM);
+    CString text;
+    if (!m_connection->SendStart(text, record))
+    {
+        AfxMessageBox(text, MB_ICONINFORMATION);
+        if (CWnd* main = AfxGetMainWnd())
+            main->PostMessage(WM_CLOSE);
+        return;
+    }
+    ShowControl(IDC_TV_START, false);
+}
+
+void CTableView::OnGameStart()
+{
+    ShowControl(IDC_TV_START, false);
+    if (IsWatching())
+        m_flow.ClearPlaces();
+    m_flow.SetReadyMarksShown(false);
+    m_flow.SetReadyMarksAllowed(false);
+    m_plates.OnGameStartPlates();
+    StartGameClock();
+    m_cardArea.StartDeal();
+    Invalidate(false);
+}
+
+void CTableView::OnDealFinished()
+{
+    StateSetPlayStarted(m_state);
+    m_plates.StartClockForCurrentChair();
+    ShowSortButtons(true);
+    if (GetClock().GetClockSeat() == SEAT_BOTTOM && !IsWatching())
+    {
+        ShowPlayButtons(true);
+        UpdatePlayButtons();
+    }
+    Invalidate(false);
+}
+
+void CTableView::Throw()
+{
+    m_flow.Throw();
+}
+
+void CTableView::Pass()
+{
+    m_driver.StopAutoPassTimer();
+    m_flow.Pass();
+}
+
+int CTableView::SendThrow(const int* cards, int* returned, int* nextChair, int* leadFlag)
+{
+    return m_connection ? m_connection->SendThrow(cards, returned, nextChair, leadFlag) : 0;
+}
+
+int CTableView::SendPass(int* nextChair, int* leadFlag)
+{
+    return m_connection ? m_connection->SendPass(nextChair, leadFlag) : 0;
+}
+
+void CTableView::SendTimeoutReport(int chair)
+{
+    if (m_connection)
+        m_connection->SendTimeoutReport(1, chair);
+}
+
+void CTableView::SendAutoThrow(int chair)
+{
+    if (m_connection)
+        m_connection->SendAutoThrow(chair);
+}
+
+void CTableView::SendAutoPass(int chair)
+{
+    if (m_connection)
+        m_connection->SendAutoPass(chair);
+}
+
+void CTableView::Resync()
+{
+    ResetTable();
+    if (m_connection && m_connection->RequestGameTableInfo())
+    {
+        m_cardArea.RestoreFromTableInfo(0);
+        m_plates.RestorePlates();
+        Invalidate(true);
+        return;
+    }
+    // The table cannot be known again: the client starts anew and re-enters.
+    if (CGameApp* app = GetApp())
+    {
+        app->m_restartOnExit = TRUE;
+        app->CloseConnection();
+    }
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(WM_CLOSE);
+}
+
+void CTableView::OnCardsThrown(const unsigned char* body, int size)
+{
+    CardsThrownNotice notice;
+    std::string error;
+    if (!ReadCardsThrown(body, static_cast<std::size_t>(size > 0 ? size : 0), &notice, &error))
+    {
+        LogWrite("table view: throw notice refused: %s", error.c_str());
+        return;
+    }
+    m_driver.OnOtherSeatThrew();
+    m_flow.OnCardsThrown(notice);
+}
+
+void CTableView::OnPassed(const unsigned char* body, int size)
+{
+    PassedNotice notice;
+    std::string error;
+    if (!ReadPassed(body, static_cast<std::size_t>(size > 0 ? size : 0), &notice, &error))
+    {
+        LogWrite("table view: pass notice refused: %s", error.c_str());
+        return;
+    }
+    m_driver.OnOtherSeatPassed();
+    m_flow.OnPassed(notice);
+}
+
+void CTableView::OnPointsTaken(const unsigned char* body, int size)
+{
+    if (!m_plates.SetScoresFromPoints(body, size))
+        return;
+    m_flow.SetPointsInPlay(0);
+    RepaintPointsCounter();
+    PlayGameSound(SOUND_POINTS, SOUND_FLAGS);
+}
+
+void CTableView::OnTableLayout(const unsigned char* body, int size)
+{
+    TableLayoutNotice notice;
+    std::string error;
+    if (!ReadTableLayout(body, static_cast<std::size_t>(size > 0 ? size : 0), &notice, &error))
+    {
+        LogWrite("table view: layout notice refused: %s", error.c_str());
+        return;
+    }
+    const int seat = ChairToSeat(GetOwnChair(), notice.chair);
+    if (m_cardArea.LayoutSeatCards(seat, notice.cards, HAND_LIST_SIZE))
+        m_cardArea.RepaintSeat(seat);
+}
+
+void CTableView::ResetTable()
+{
+    StopGameClock();
+    m_driver.ResetTable();
+    ShowPlayButtons(false);
+    ShowSortButtons(false);
+    m_flow.ResetTable();
+}
+
+void CTableView::OnGameResult(const unsigned char* body, int size)
+{
+    GameResultInfo result;
+    std::string error;
+    if (!ReadGameResultInfo(body, size, &result, &error))
+    {
+        LogWrite("table view: result record refused: %s", error.c_str());
+        return;
+    }
+    ResetTable();
+    m_driver.OnGameResult();
+    // The hands still held are laid open.
+    const int holders[2] = {result.holderA, result.holderB};
+    const int32_t* hands[2] = {result.holderHandA, result.holderHandB};
+    for (int i = 0; i < 2; ++i)
+    {
+        const int seat = ChairToSeat(GetOwnChair(), holders[i]);
+        if (seat == NO_SEAT)
+            continue;
+        int cards[HAND_LIST_SIZE];
+        for (int k = 0; k < HAND_LIST_SIZE; ++k)
+            cards[k] = hands[i][k];
+        m_cardArea.SetSeatHandSpacing(seat, false);
+        if (m_cardArea.ReplaceHandCards(seat, cards, HAND_LIST_SIZE))
+        {
+            m_cardArea.SortHand(seat);
+            m_cardArea.SetFaceDown(seat, false);
+        }
+        m_cardArea.RepaintSeat(seat);
+    }
+    for (int chair = 0; chair < 4; ++chair)
+        m_plates.SetPlateScore(ChairToSeat(GetOwnChair(), chair), result.pointsWon[chair]);
+    if (!(result.flags & RF_PARTNERS_FIRST_TWO) && result.lastChair >= 0 && result.lastChair < 4 &&
+        m_flow.GetFinishPlace(result.lastChair) == 0)
+    {
+        m_flow.SetFinishPlace(result.lastChair, 0);
+    }
+    if (result.flags & RF_GAME_OVER)
+        PlayGameSound(SOUND_GAME_OVER, SOUND_FLAGS);
+    m_lastResultFlags = result.flags;
+    CGameApp* app = GetApp();
+    const bool keepsRecord = app && (app->GetRoomOptions() & ROOM_KEEPS_RECORD);
+    if (!(result.flags & RF_GAME_OVER) && !keepsRecord)
+        SetTimer(TIMER_NEXT_ROUND, NEXT_ROUND_MS);
+    Invalidate(false);
+}
+
+void CTableView::ResetForNextRound()
+{
+    // A new game has already begun.
+    if (GetGameClockTimer())
+        return;
+    CGameApp* app = GetApp();
+    const int options = app ? app->GetRoomOptions() : 0;
+    m_cardArea.ResetDeckLayout();
+    m_cardArea.FillDeck();
+    m_cardArea.ResetPlayedLayout();
+    m_cardArea.ResetHandLayout();
+    m_cardArea.ResetCardArea();
+    const bool gameOver = (m_lastResultFlags & RF_GAME_OVER) != 0;
+    StateResetRound(m_state, m_lastResultFlags, options);
+    m_plates.ClearClock();
+    m_plates.ResetPlatesForRound();
+    if (gameOver)
+    {
+        m_plates.ClearScores();
+        m_flow.SetReadyMarksAllowed(true);
+    }
+    m_flow.ClearPlaces();
+    Invalidate(true);
+    if (!IsWatching())
+    {
+        if (gameOver)
+            ShowControl(IDC_TV_START, true);
+        else if (!(options & ROOM_KEEPS_RECORD))
+            SendReadyAgain();
+    }
+    m_lastResultFlags = 0;
+}

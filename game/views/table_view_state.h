@@ -1,0 +1,13 @@
+#pragma once
+// The client game state as the play area uses it, for code that also sees
+// the framework's records: the rules engine's headers stay in one file.
+class CCardGameState;
+struct GameTableInfo;
+
+const GameTableInfo* StateTableInfo(CCardGameState* state);
+bool StateIsThrowing(CCardGameState* state);
+bool StateIsBeforePlay(CCardGameState* state);
+int StateTurnSeconds(CCardGameState* state);
+void StateSetPlayStarted(CCardGameState* state);
+// The record cleared for the next round after a result with these flags.
+void StateResetRound(CCardGameState* state, int resultFlags, int roomOptions);
