@@ -12,6 +12,7 @@
 #include "framework/app/common/player_quit_rule.h"
 #include "framework/app/hall_link.h"
 #include "framework/net/game_connection.h"
+#include "framework/views/chat_view.h"
 #include "support/log.h"
 
 BOOL CGameFrameWnd::OnCopyData(CWnd* sender, COPYDATASTRUCT* data)
@@ -104,8 +105,12 @@ void CGameFrameWnd::OnWatcherJoined(const std::vector<unsigned char>& plain)
         OnWatcherAdded(slot);
 }
 
-void CGameFrameWnd::OnWatcherAdded(int)
+void CGameFrameWnd::OnWatcherAdded(int slot)
 {
+    CGameApp* app = GetGameApp();
+    CGameChatView* chat = GetChatView();
+    if (app && chat && slot >= 0 && slot < MAX_WATCHERS)
+        chat->OnWatcherJoined(&app->GetTables().watchers[slot]);
 }
 
 void CGameFrameWnd::OnPlayerQuit(const std::vector<unsigned char>& plain)

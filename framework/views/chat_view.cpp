@@ -192,6 +192,9 @@ void CGameChatView::OnTableEntered()
     if (m_input.IsWindow())
         m_input.ShowWindow(SW_SHOW);
     AppendWelcome();
+    CWnd* main = AfxGetMainWnd();
+    if (main && main->IsKindOf(RUNTIME_CLASS(CGameFrameWnd)))
+        static_cast<CGameFrameWnd*>(main)->StartNotifyDownload();
 }
 
 BOOL CGameChatView::OnCommand(WPARAM wp, LPARAM lp)
