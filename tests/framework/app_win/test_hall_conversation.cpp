@@ -3,7 +3,8 @@
 // from the users the local server has at the table, fills the seat and
 // watcher tables; the enter request seats the client, the table is entered
 // and the pulse goes out, answered by a server message that reaches the
-// frame; a watcher arrives and leaves, and the departure closes the client
+// frame; a seated player's details are asked of the hall and arrive; a
+// watcher arrives and leaves, and the departure closes the client
 // through the exit sequence.
 // The hall fixture brings the socket headers, which come before <windows.h>.
 #include "tests/framework/app_win/hall_start_fixture.h"
@@ -33,6 +34,7 @@ TEST_F(HallConversationTest, EnterDataFromTheServersTableLeadsToTheTableAndThePu
     EXPECT_NE(std::string::npos, client.find("enter data: seats 502 503 501 0 0 0 0 0 watchers 601")) << client;
     EXPECT_NE(std::string::npos, client.find("table entered")) << client;
     EXPECT_EQ(std::string::npos, client.find("enter request failed")) << client;
+    EXPECT_NE(std::string::npos, client.find(" bytes, user 502")) << client;
     // The script answers every pulse with a table notice (211920).
     EXPECT_NE(std::string::npos, client.find("pulse sent: 1")) << client;
     EXPECT_NE(std::string::npos, client.find("server message 211920")) << client;

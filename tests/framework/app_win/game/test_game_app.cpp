@@ -6,7 +6,10 @@
 #include "framework/app/game_app.h"
 #include "framework/app/game_frame_wnd.h"
 
+#include <cstring>
+
 #include "framework/app/common/hall_records.h"
+#include "framework/app/hall_link.h"
 #include "framework/net/game_notify_handler.h"
 #include "support/log.h"
 
@@ -49,7 +52,21 @@ protected:
         if (msg == WM_ENTER_DATA_READY)
             LogTables();
         else if (msg == WM_TABLE_ENTERED)
+        {
             LogWriteLine("table entered");
+            // The first other player's details, as the player list asks for them.
+            const int other = GetGameApp()->GetTables().seats[0].GetUserId();
+            if (other)
+                CHallLink::Instance().PostShowPlayer(m_hWnd, other);
+        }
+        else if (msg == WM_SHOW_PLAYER_INFO)
+        {
+            PlayerEntry details;
+            const size_t size = static_cast<size_t>(lp);
+            if (wp && size >= PLAYER_ENTRY_SIZE)
+                std::memcpy(details.m_bytes, reinterpret_cast<const void*>(wp), PLAYER_ENTRY_SIZE);
+            LogWrite("player details: %u bytes, user %d", static_cast<unsigned>(size), details.GetUserId());
+        }
         return CGameFrameWnd::WindowProc(msg, wp, lp);
     }
 
