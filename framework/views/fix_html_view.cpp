@@ -28,6 +28,8 @@ bool ReadHostListKey(unsigned char* key)
 }
 }
 
+IMPLEMENT_DYNCREATE(CFixHtmlView, CHtmlView)
+
 void CFixHtmlView::Navigate(const char* url, DWORD flags, const char* targetFrame, const char* headers,
                             const char* postData, DWORD postLength)
 {

@@ -9,6 +9,8 @@
 
 class CFixHtmlView : public CHtmlView
 {
+    DECLARE_DYNCREATE(CFixHtmlView)
+
 public:
     CFixHtmlView() = default;
 

@@ -1,5 +1,7 @@
 #include "framework/views/html_ctrl.h"
 
+IMPLEMENT_DYNAMIC(CHtmlCtrl, CFixHtmlView)
+
 BOOL CHtmlCtrl::CreateInPlaceOf(UINT controlId, CWnd* parent)
 {
     if (!parent || !parent->m_hWnd)

@@ -5,6 +5,8 @@
 
 class CHtmlCtrl : public CFixHtmlView
 {
+    DECLARE_DYNAMIC(CHtmlCtrl)
+
 public:
     CHtmlCtrl() = default;
 

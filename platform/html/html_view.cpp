@@ -50,6 +50,8 @@ bool IsContentType(const std::string& contentType, const char* type)
 }
 }
 
+IMPLEMENT_DYNAMIC(CHtmlView, CWnd)
+
 CHtmlView::~CHtmlView() = default;
 
 bool CHtmlView::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)

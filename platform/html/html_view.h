@@ -18,6 +18,8 @@ constexpr int REFRESH_COMPLETELY = 3;
 
 class CHtmlView : public CWnd
 {
+    DECLARE_DYNAMIC(CHtmlView)
+
 public:
     CHtmlView() = default;
     ~CHtmlView() override;

@@ -155,6 +155,11 @@ TEST_F(GameHtmlCtrlTest, TakesThePlaceholdersPlaceAndId)
     EXPECT_EQ(::GetDlgItem(m_popup.m_hWnd, kPlaceholderId), m_ctrl.m_hWnd);
     CGameHtmlCtrl other;
     EXPECT_FALSE(other.CreateInPlaceOf(kPlaceholderId + 1, &m_popup));
+    // The filtering view can be made by its class record; the control cannot.
+    EXPECT_TRUE(RUNTIME_CLASS(CFixHtmlView)->IsCreatable());
+    EXPECT_FALSE(RUNTIME_CLASS(CHtmlCtrl)->IsCreatable());
+    EXPECT_TRUE(m_ctrl.GetRuntimeClass()->IsDerivedFrom(RUNTIME_CLASS(CHtmlView)));
+    EXPECT_STREQ(RUNTIME_CLASS(CHtmlCtrl)->m_lpszClassName, "CHtmlCtrl");
 }
 
 TEST_F(GameHtmlCtrlTest, PrivateLinksAreRoutedAndNeverLoaded)
