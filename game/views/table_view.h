@@ -53,6 +53,9 @@ public:
     void OnPointsTaken(const unsigned char* body, int size) override;
     void OnGameResult(const unsigned char* body, int size) override;
     void OnTableLayout(const unsigned char* body, int size) override;
+    void OnHandShown(const unsigned char* body, int size) override;
+    void OnCardsRevealed(const unsigned char* body, int size) override;
+    void OnWatchPermission(const unsigned char* body, int size) override;
     void ArmNoStartCountdown() override;
     void ResetTable() override;
 
@@ -64,6 +67,7 @@ public:
     void ResetForNextRound();
     void SendReadyAgain();
     void OnClickStart();
+    void OnClickWatchRequest();
 
     // The canvas of the card area and the seat plates.
     CWnd* GetCanvasWnd() override { return GetSafeHwnd() ? this : nullptr; }
@@ -144,6 +148,9 @@ protected:
 
 private:
     int HandSlotAt(CPoint point);
+    // The start request with the own head record (written into record);
+    // a refusal shows the connection's text and closes the client.
+    bool SendStart(unsigned char* record);
     void ShowControl(int id, bool show);
     void SetSortFlag(int sortFlag);
     void OnSortButton(int id);

@@ -8,6 +8,7 @@
 #include "game/common/game_notify_records.h"
 #include "game/views/table_view_state.h"
 #include "game/net/card_game_connection.h"
+#include "game/net/card_game_notify_handler.h"
 #include "game/views/table_view_ids.h"
 #include "rules/game_result_info.h"
 #include "support/log.h"
@@ -69,20 +70,32 @@ void CTableView::OnClickStart()
     CWnd* start = GetDlgItem(IDC_TV_START);
     if (IsWatching() || !start || !start->IsWindowVisible())
         return;
-    SendReadyAgain();
+    unsigned char record[HEAD_RECORD_SIZE];
+    if (!SendStart(record))
+        return;
+    PlayGameSound(SOUND_CLICK, SOUND_FLAGS);
+    // The own readiness as if the server had told it: chat line and mark.
+    CGameApp* app = GetApp();
+    if (CCardGameNotifyHandler* handler = app ? dynamic_cast<CCardGameNotifyHandler*>(app->GetNotifyHandler()) : nullptr)
+        handler->OnPlayerReady(record, static_cast<int>(sizeof record));
 }
 
 void CTableView::SendReadyAgain()
 {
+    unsigned char record[HEAD_RECORD_SIZE];
+    SendStart(record);
+}
+
+bool CTableView::SendStart(unsigned char* record)
+{
     CGameApp* app = GetApp();
     if (IsWatching() || !app || !m_connection)
-        return;
+        return false;
     RequestHead head;
     head.userId = app->GetUserId();
     head.roomId = app->GetRoomId();
     head.tableNo = app->GetTableNo();
     head.chairNo = app->GetChairNo();
-    unsigned char record[HEAD_RECORD_SIZE];
     WriteHeadRecord(record, head);
     m_plates.RepaintPlate(SEAT_BOTTOM);
     CString text;
@@ -91,9 +104,10 @@ void CTableView::SendReadyAgain()
         AfxMessageBox(text, MB_ICONINFORMATION);
         if (CWnd* main = AfxGetMainWnd())
             main->PostMessage(WM_CLOSE);
-        return;
+        return false;
     }
     ShowControl(IDC_TV_START, false);
+    return true;
 }
 
 void CTableView::OnGameStart()

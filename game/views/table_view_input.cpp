@@ -101,6 +101,9 @@ BOOL CTableView::OnCommand(WPARAM wp, LPARAM lp)
     case IDC_TV_PASS:
         Pass();
         return TRUE;
+    case IDC_TV_WATCH_REQUEST:
+        OnClickWatchRequest();
+        return TRUE;
     case IDC_TV_AUTO_PLAY:
         m_driver.OnClickAutoPlay();
         return TRUE;

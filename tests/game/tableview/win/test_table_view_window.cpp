@@ -10,6 +10,7 @@
 
 #include "../../card_area_test_cards.h"
 #include "game/common/game_notify_records.h"
+#include "game/common/game_req_records.h"
 #include "game/views/table_view.h"
 #include "game/views/table_view_ids.h"
 #include "platform/mfc/frame_wnd.h"
@@ -151,6 +152,48 @@ TEST_F(TableViewWindowTest, AnotherSeatsPassMovesTheClockAndAResetHidesThePlay)
     EXPECT_FALSE(Shown(IDC_TV_PASS));
     EXPECT_FALSE(Shown(IDC_TV_THROW));
     EXPECT_EQ(m_view->GetGameClockTimer(), 0u);
+}
+
+TEST_F(TableViewWindowTest, WatcherSeesAShownHandUntilThePermissionIsWithdrawn)
+{
+    m_app.Launch().lookOn = 1;
+    m_app.Launch().userId = 77;
+    CCardArea* area = m_view->GetCardArea();
+    area->SetWatching(true);
+    area->ResetHandLayout();
+    const int hidden[] = {0, 0, 0};
+    ASSERT_TRUE(area->SetHandCards(SEAT_BOTTOM, 3, hidden, 3));
+
+    HandShownNotice shown;
+    shown.chair = 0;
+    shown.cards = {Card(0, 3), Card(1, 5), Card(2, 8)};
+    std::vector<unsigned char> body = WriteHandShown(shown);
+    // A hand of another length is not taken.
+    shown.cards.pop_back();
+    std::vector<unsigned char> shorter = WriteHandShown(shown);
+    m_view->OnHandShown(shorter.data(), static_cast<int>(shorter.size()));
+    EXPECT_FALSE(area->IsHandFaceUp(SEAT_BOTTOM));
+
+    m_view->OnHandShown(body.data(), static_cast<int>(body.size()));
+    EXPECT_TRUE(area->IsHandFaceUp(SEAT_BOTTOM));
+    EXPECT_NE(area->FindHandSlot(SEAT_BOTTOM, Card(1, 5)), -1);
+    EXPECT_TRUE(m_app.Sounded(SOUND_SHOW_HAND));
+    EXPECT_TRUE(Shown(IDC_TV_SELECT_SINGLES));
+    EXPECT_FALSE(Shown(IDC_TV_AUTO_PLAY));
+
+    WatchPermissionRecord permission;
+    permission.watcherUserId = 78;
+    permission.allow = 0;
+    unsigned char record[WATCH_PERMISSION_SIZE];
+    WriteWatchPermission(record, permission);
+    m_view->OnWatchPermission(record, sizeof record);
+    EXPECT_TRUE(area->IsHandFaceUp(SEAT_BOTTOM));
+    permission.watcherUserId = 77;
+    WriteWatchPermission(record, permission);
+    m_view->OnWatchPermission(record, sizeof record);
+    EXPECT_FALSE(area->IsHandFaceUp(SEAT_BOTTOM));
+    EXPECT_TRUE(m_app.Sounded(SOUND_WATCH_REFUSED));
+    EXPECT_FALSE(Shown(IDC_TV_SELECT_SINGLES));
 }
 
 } // namespace
