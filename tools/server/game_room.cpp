@@ -537,11 +537,19 @@ bool CGameRoom::StepBot(std::uint32_t nowMs, std::uint32_t delayMs, GameNotices*
         return false;
     const std::vector<int> choice = CAutoPlayer::Choose(rules, chair);
     const GameReply played = choice.empty() ? PlayPass(chair, -1, out) : PlayThrow(chair, choice.data(), -1, out);
-    if (played.code != REQ_RESULT_OK)
-    {
-        // Never again the same refused move: the automatic player passes or leads its lowest card.
-        ServerLog("table %d: automatic player in chair %d refused (%d)", m_tableNo, chair, played.code);
+    if (played.code == REQ_RESULT_OK)
+        return true;
+    // A refused choice is never tried again: the automatic player passes, or
+    // leads a single card when it must throw.
+    ServerLog("table %d: automatic player in chair %d refused (%d)", m_tableNo, chair, played.code);
+    if (PlayPass(chair, -1, out).code == REQ_RESULT_OK)
+        return true;
+    int cards[CARD_LIST_SIZE];
+    rules.GetChairCards(chair, cards, CARD_LIST_SIZE);
+    int single[CARD_LIST_SIZE];
+    std::fill(single, single + CARD_LIST_SIZE, NO_CARD);
+    single[0] = cards[0];
+    if (PlayThrow(chair, single, -1, out).code != REQ_RESULT_OK)
         m_lastMoveMs = nowMs;
-    }
     return true;
 }
