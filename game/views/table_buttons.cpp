@@ -21,9 +21,9 @@ void MoveControl(HWND control, const CardAreaRect& r)
 }
 }
 
-void CTableButtons::Attach(CWnd* view)
+void CTableButtons::Attach()
 {
-    m_view = view;
+    CWnd* view = m_view;
     if (!view || !view->GetSafeHwnd())
         return;
     if (!m_font.GetSafeHandle())

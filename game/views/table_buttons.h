@@ -17,13 +17,13 @@ constexpr int TABLE_BTN_BUY_FIRST = 1205;
 class CTableButtons
 {
 public:
-    CTableButtons() = default;
+    explicit CTableButtons(CWnd* view) : m_view(view) {}
     CTableButtons(const CTableButtons&) = delete;
     CTableButtons& operator=(const CTableButtons&) = delete;
 
     // After the form's controls exist: the icon buttons are subclassed, the
     // play buttons get the button font. Controls the form lacks are left out.
-    void Attach(CWnd* view);
+    void Attach();
     // The icons of the current skin, as both the normal and the hot icon.
     void LoadIcons();
 
@@ -47,7 +47,7 @@ public:
 private:
     void Show(int id, bool show);
 
-    CWnd* m_view = nullptr;
+    CWnd* m_view;
     CSkinButton m_icons[TABLE_ICON_BUTTON_COUNT];
     CFont m_font;
 };

@@ -40,6 +40,7 @@ void CTableView::OnInitialUpdate()
     m_cardArea.ResetHandLayout();
     m_cardArea.ResetPlayedLayout();
     m_plates.ClearClock();
+    m_buttons.Attach();
 }
 
 const GameTableInfo* CTableView::GetTableInfo()
@@ -89,6 +90,7 @@ void CTableView::StartGameClock()
 void CTableView::OnDrawBackground(CDC* dc, RECT* rect)
 {
     PaintBackground(dc, rect);
+    m_wait.Draw(dc);
 }
 
 void CTableView::OnDrawBackground(CDC* dc, const CRect& rect)
@@ -117,6 +119,7 @@ void CTableView::OnDraw(CDC* dc)
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         m_cardArea.DrawPlayedCards(&m_memDC, seat);
     m_plates.DrawClock(&m_memDC);
+    m_marks.Draw(&m_memDC, GetMarksState());
     dc->BitBlt(0, 0, m_viewWidth, m_viewHeight, &m_memDC, 0, 0, SRCCOPY);
     // Skinned controls draw over the same picture.
     skinppSetBackgroundDC(m_hWnd, m_memDC.GetSafeHdc());
@@ -125,12 +128,13 @@ void CTableView::OnDraw(CDC* dc)
 void CTableView::OnSize(UINT type, int cx, int cy)
 {
     CFormView::OnSize(type, cx, cy);
-    OnViewSize(type, cx, cy);
+    if (OnViewSize(type, cx, cy))
+        m_buttons.Place(m_viewWidth, m_viewHeight, !IsWatching());
 }
 
 void CTableView::OnTimer(UINT_PTR id)
 {
-    if (m_cardArea.OnTimer(id) || m_driver.OnTimer(static_cast<int>(id)))
+    if (m_cardArea.OnTimer(id) || m_driver.OnTimer(static_cast<int>(id)) || m_wait.OnTimer(id))
         return;
     switch (id)
     {
@@ -176,22 +180,13 @@ void CTableView::ShowControl(int id, bool show)
 
 void CTableView::ShowPlayButtons(bool show)
 {
-    const bool visible = show && !IsWatching();
-    ShowControl(IDC_TV_PASS, visible);
-    ShowControl(IDC_TV_THROW, visible);
+    m_buttons.ShowPlayButtons(show, IsWatching());
 }
 
 void CTableView::ShowSortButtons(bool show)
 {
-    static const int ids[] = {IDC_TV_SELECT_SINGLES, IDC_TV_SELECT_PAIRS, IDC_TV_SELECT_TRIPLES,
-                              IDC_TV_SELECT_BOMBS,   IDC_TV_SELECT_ATOMS, IDC_TV_SORT_COUNT};
-    for (int id : ids)
-        ShowControl(id, show);
-    ShowControl(IDC_TV_AUTO_PLAY, show && !IsWatching());
     // The visible direction button names the order the hand shows.
-    const bool ascending = m_sortFlag == 1;
-    ShowControl(IDC_TV_SORT_DESCENDING, show && ascending);
-    ShowControl(IDC_TV_SORT_ASCENDING, show && !ascending && !IsWatching());
+    m_buttons.ShowSortButtons(show, IsWatching(), m_sortFlag);
 }
 
 void CTableView::EnableThrowButton(bool enable)
@@ -224,9 +219,10 @@ void CTableView::RepaintPointsCounter()
     InvalidateRect(&counter, false);
 }
 
-void CTableView::RepaintPlace(int)
+void CTableView::RepaintPlace(int chair)
 {
-    Invalidate(false);
+    const CRect place = m_marks.GetPlaceRectOfChair(chair);
+    InvalidateRect(&place, false);
 }
 
 void CTableView::PauseAfterRaisedCards(int milliseconds)

@@ -11,6 +11,9 @@
 #include "game/views/card_area.h"
 #include "game/views/card_area_canvas.h"
 #include "game/views/seat_plate_overlay.h"
+#include "game/views/table_buttons.h"
+#include "game/views/table_marks.h"
+#include "game/views/wait_animation.h"
 
 class CCardGameConnection;
 class CCardGameState;
@@ -133,6 +136,15 @@ public:
 
     void ShowSortButtons(bool show);
 
+    // The skin's pictures and icons of the view's own marks and buttons;
+    // the main frame calls it whenever a skin is applied.
+    void LoadSkinImages();
+    // The waiting animation: on while the server makes the players wait.
+    void SetWaitAnimation(bool on) { m_wait.Set(on); }
+    virtual void StartWaitAnimation();
+    // The banner in partial repaints that overlap it.
+    void DrawBannerLayer(CDC* dc, const CRect& rect) override;
+
 protected:
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;
@@ -165,4 +177,9 @@ private:
     int m_sortFlag = 0;
     bool m_selectSame = false;
     int m_lastResultFlags = 0;
+    CTableButtons m_buttons{this};
+    CTableMarks m_marks{this};
+    CWaitAnimation m_wait{this};
+
+    TableMarksState GetMarksState();
 };

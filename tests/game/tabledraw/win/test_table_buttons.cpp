@@ -20,7 +20,7 @@ protected:
             ASSERT_NE(::CreateWindowExA(0, "BUTTON", "", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, m_view.GetSafeHwnd(),
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr),
                       nullptr);
-        m_buttons.Attach(&m_view);
+        m_buttons.Attach();
     }
     void TearDown() override { m_view.DestroyWindow(); }
 
@@ -34,7 +34,7 @@ protected:
     }
 
     CWnd m_view;
-    CTableButtons m_buttons;
+    CTableButtons m_buttons{&m_view};
 };
 }  // namespace
 
@@ -58,7 +58,7 @@ TEST_F(ButtonForm, AttachSkinsTheIconButtonsAndSetsTheFont)
                   font)
             << id;
     // A second attach (a new initial update) subclasses nothing twice.
-    m_buttons.Attach(&m_view);
+    m_buttons.Attach();
     m_buttons.LoadIcons();
 }
 
@@ -80,7 +80,7 @@ TEST_F(ButtonForm, PlacedByTheViewsSize)
     ::DestroyWindow(::GetDlgItem(m_view.GetSafeHwnd(), TABLE_BTN_START));
     EXPECT_FALSE(m_buttons.Place(640, 480, true));
     EXPECT_EQ(Place(TABLE_BTN_THROW), CRect(510, 516, 574, 546));
-    CTableButtons unbound;
+    CTableButtons unbound(nullptr);
     EXPECT_FALSE(unbound.Place(640, 480, true));
 }
 
