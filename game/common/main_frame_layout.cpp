@@ -24,3 +24,11 @@ PaneRect PlacePlayerInfo(int playerViewLeft, int tableViewTop, int popupWidth, i
 {
     return {playerViewLeft - popupWidth - 5, tableViewTop, popupWidth, popupHeight};
 }
+
+std::string RulesPageUrl(const std::string& portalBase, const std::string& appName)
+{
+    std::string base = portalBase;
+    if (!base.empty() && base.back() != '/')
+        base += '/';
+    return base + "rules/" + appName + ".html";
+}

@@ -2,6 +2,7 @@
 // The main window's panes: the left column (top advert over the play area)
 // and the right column (operation pane, advert and score pane, player list,
 // chat), and the four buttons of the operation pane.
+#include <string>
 
 constexpr int TOP_ADVERT_HEIGHT = 58;
 constexpr int OPERATE_PANE_HEIGHT = 58;
@@ -38,3 +39,7 @@ PaneRect PlaceOperateButton(int index, int cx, int cy, int w, int h);
 // The details popup: its right edge 5 pixels left of the player list, its
 // top at the play area's top (screen coordinates).
 PaneRect PlacePlayerInfo(int playerViewLeft, int tableViewTop, int popupWidth, int popupHeight);
+
+// "rules/<application>.html" under the portal's base address; the base
+// gets its closing slash when the setting has none.
+std::string RulesPageUrl(const std::string& portalBase, const std::string& appName);

@@ -41,3 +41,9 @@ TEST(MainFrameLayoutTest, OperateButtonsAndDetailsPopup)
     EXPECT_EQ(160, popup.width);
     EXPECT_EQ(370, popup.height);
 }
+
+TEST(MainFrameLayoutTest, RulesPage)
+{
+    EXPECT_EQ("http://127.0.0.1/rules/Vorn.html", RulesPageUrl("http://127.0.0.1/", "Vorn"));
+    EXPECT_EQ("http://portal.example/x/rules/Vorn.html", RulesPageUrl("http://portal.example/x", "Vorn"));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The player-details popup's template and controls.
+#define IDD_PLAYER_INFO_DLG 146
+#define IDC_INFO_PORTRAIT 1033
+#define IDC_INFO_CLOSE 1034
+#define IDC_INFO_REFRESH 1035
+#define IDC_INFO_NAME 1040
+#define IDC_INFO_NICKNAME 1042
+#define IDC_INFO_WEALTH 1043
+#define IDC_INFO_SILVER 1044
+#define IDC_INFO_EXPERIENCE 1045
+#define IDC_INFO_NET_SPEED 1046
+#define IDC_INFO_LEVEL 1047
+#define IDC_INFO_DISCONNECT 1048
+#define IDC_INFO_SCORE 1049
+#define IDC_INFO_WINS 1050
+#define IDC_INFO_LOSSES 1051
+#define IDC_INFO_DRAWS 1052
+#define IDC_INFO_WIN_RATE 1053
+#define IDC_INFO_FRIEND 1054
+#define IDC_INFO_UNWELCOME 1055
+#define IDC_INFO_WATCHING 1056
+// The portrait when the player's own picture is missing.
+#define IDI_DEFAULT_PORTRAIT 151

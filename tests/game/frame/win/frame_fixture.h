@@ -1,0 +1,55 @@
+#pragma once
+// The game's application with a seat of its own, the default skin from
+// beside the program, and a bounded message pump.
+#include <windows.h>
+
+#include "game/app/card_game_app.h"
+#include "platform/skin/skin_api.h"
+
+class CProbeCardApp : public CCardGameApp
+{
+public:
+    LaunchRecord& Launch() { return m_launch; }
+    EnterTables& Tables() { return m_tables; }
+    std::vector<UINT> sounds;
+
+    void Seat(int chair, int userId, const char* name)
+    {
+        PlayerEntry& entry = m_tables.seats[chair];
+        entry.SetUserId(userId);
+        entry.SetName(name);
+        entry.SetChair(chair);
+    }
+
+protected:
+    void StartGameSound(UINT soundId, DWORD) override { sounds.push_back(soundId); }
+};
+
+// Runs the thread's messages until done() or the limit (which only bounds a failure).
+template <class Done>
+bool PumpUntil(Done done, DWORD limitMs = 10000)
+{
+    const DWORD start = ::GetTickCount();
+    MSG msg;
+    while (!done())
+    {
+        if (::GetTickCount() - start > limitMs)
+            return false;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            if (!AfxPreTranslateMessage(&msg))
+            {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageA(&msg);
+            }
+        }
+        if (!done())
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+inline bool HasStyle(HWND window, DWORD style)
+{
+    return (::GetWindowLongA(window, GWL_STYLE) & style) == style;
+}
