@@ -24,6 +24,20 @@ std::size_t Size(int length)
     return length > 0 ? static_cast<std::size_t>(length) : 0;
 }
 
+// The turn of an accepted throw or pass into the caller's outputs.
+int TakeTurn(const TurnDecision& decision, int* nextChair, int* leadFlag)
+{
+    if (!decision.problem.empty())
+        LogWrite("%s", decision.problem.c_str());
+    if (!decision.ok)
+        return 0;
+    if (nextChair)
+        *nextChair = decision.turn.nextChair;
+    if (leadFlag)
+        *leadFlag = decision.turn.leadFlag;
+    return 1;
+}
+
 }  // namespace
 
 CCardGameConnection::CCardGameConnection() : CGameConnection(nullptr, 0, 0, 0)
@@ -187,20 +201,12 @@ int CCardGameConnection::SendThrow(const int* cards, int* returned, int* nextCha
     const int replied = SendAwaited(REQ_THROW_CARDS, record.data(), record.size(), &reply, &length);
     const TurnDecision decision = DecideThrowReply(replied != 0, m_lastResult, reply, Size(length));
     delete[] reply;
-    if (!decision.problem.empty())
-        LogWrite("%s", decision.problem.c_str());
     if (decision.refusedWithCards && returned)
     {
         std::fill(returned, returned + THROW_MAX_CARDS, -1);
         std::copy(decision.refusedCards.begin(), decision.refusedCards.end(), returned);
     }
-    if (!decision.ok)
-        return 0;
-    if (nextChair)
-        *nextChair = decision.turn.nextChair;
-    if (leadFlag)
-        *leadFlag = decision.turn.leadFlag;
-    return 1;
+    return TakeTurn(decision, nextChair, leadFlag);
 }
 
 int CCardGameConnection::SendPass(int* nextChair, int* leadFlag)
@@ -214,15 +220,7 @@ int CCardGameConnection::SendPass(int* nextChair, int* leadFlag)
     const int replied = SendAwaited(REQ_PASS, record, sizeof record, &reply, &length);
     const TurnDecision decision = DecidePassReply(replied != 0, m_lastResult, reply, Size(length));
     delete[] reply;
-    if (!decision.problem.empty())
-        LogWrite("%s", decision.problem.c_str());
-    if (!decision.ok)
-        return 0;
-    if (nextChair)
-        *nextChair = decision.turn.nextChair;
-    if (leadFlag)
-        *leadFlag = decision.turn.leadFlag;
-    return 1;
+    return TakeTurn(decision, nextChair, leadFlag);
 }
 
 void CCardGameConnection::SendAutoThrow(int chair)

@@ -27,6 +27,14 @@ bool Refused(const char* what, const std::string& error)
     return true;
 }
 
+// Whether a body reads as its record; a refusal is logged.
+template <typename Record, typename Reader>
+bool Sound(const char* what, Reader read, const unsigned char* body, int size, Record* record)
+{
+    std::string error;
+    return read(body, Size(size), record, &error) || !Refused(what, error);
+}
+
 }  // namespace
 
 CCardGameNotifyHandler::~CCardGameNotifyHandler() = default;
@@ -136,11 +144,11 @@ void CCardGameNotifyHandler::OnGameResult(const unsigned char* body, int size)
 void CCardGameNotifyHandler::OnPointsTaken(const unsigned char* body, int size)
 {
     PointsTakenNotice notice;
-    std::string error;
-    if (!ReadPointsTaken(body, Size(size), &notice, &error) && Refused("points taken", error))
+    if (!Sound("points taken", ReadPointsTaken, body, size, &notice))
         return;
     if (m_panes.table)
         m_panes.table->OnPointsTaken(body, size);
+    std::string error;
     ApplyPointsTaken(m_state, body, size, &error);
 }
 
@@ -190,40 +198,28 @@ void CCardGameNotifyHandler::OnWatchPermission(const unsigned char* body, int si
 void CCardGameNotifyHandler::OnCardsThrown(const unsigned char* body, int size)
 {
     CardsThrownNotice notice;
-    std::string error;
-    if (!ReadCardsThrown(body, Size(size), &notice, &error) && Refused("cards thrown", error))
-        return;
-    if (m_panes.table)
+    if (Sound("cards thrown", ReadCardsThrown, body, size, &notice) && m_panes.table)
         m_panes.table->OnCardsThrown(body, size);
 }
 
 void CCardGameNotifyHandler::OnCardsRevealed(const unsigned char* body, int size)
 {
     CardsRevealedNotice notice;
-    std::string error;
-    if (!ReadCardsRevealed(body, Size(size), &notice, &error) && Refused("cards revealed", error))
-        return;
-    if (m_panes.table)
+    if (Sound("cards revealed", ReadCardsRevealed, body, size, &notice) && m_panes.table)
         m_panes.table->OnCardsRevealed(body, size);
 }
 
 void CCardGameNotifyHandler::OnHandShown(const unsigned char* body, int size)
 {
     HandShownNotice notice;
-    std::string error;
-    if (!ReadHandShown(body, Size(size), &notice, &error) && Refused("hand shown", error))
-        return;
-    if (m_panes.table)
+    if (Sound("hand shown", ReadHandShown, body, size, &notice) && m_panes.table)
         m_panes.table->OnHandShown(body, size);
 }
 
 void CCardGameNotifyHandler::OnPassed(const unsigned char* body, int size)
 {
     PassedNotice notice;
-    std::string error;
-    if (!ReadPassed(body, Size(size), &notice, &error) && Refused("pass", error))
-        return;
-    if (m_panes.table)
+    if (Sound("pass", ReadPassed, body, size, &notice) && m_panes.table)
         m_panes.table->OnPassed(body, size);
 }
 
@@ -275,20 +271,14 @@ void CCardGameNotifyHandler::OnPlayerTimedOut(const unsigned char* body, int siz
 void CCardGameNotifyHandler::OnTableLayout(const unsigned char* body, int size)
 {
     TableLayoutNotice notice;
-    std::string error;
-    if (!ReadTableLayout(body, Size(size), &notice, &error) && Refused("table layout", error))
-        return;
-    if (m_panes.table)
+    if (Sound("table layout", ReadTableLayout, body, size, &notice) && m_panes.table)
         m_panes.table->OnTableLayout(body, size);
 }
 
 void CCardGameNotifyHandler::OnMemberBonus(const unsigned char* body, int size)
 {
     MemberBonusNotice notice;
-    std::string error;
-    if (!ReadMemberBonus(body, Size(size), &notice, &error) && Refused("member bonus", error))
-        return;
-    if (m_panes.table)
+    if (Sound("member bonus", ReadMemberBonus, body, size, &notice) && m_panes.table)
         m_panes.table->ShowMemberBonus(body, size);
 }
 

@@ -3,13 +3,15 @@
 // window. The panes derive from these and override what they show; until a
 // pane is wired, its calls go nowhere. A body is the server's and lives only
 // for the call, so a pane copies what it keeps; the handler has checked each
-// body's size and ranges before it reaches a pane.
+// body's size and ranges before it reaches a pane. The framework's pane
+// interfaces are virtual bases, so that a view deriving from the framework's
+// view and from these holds one of each.
 #include "framework/net/game_notify_handler_panes.h"
 
 struct CheckInState;
 
 // The play area.
-class CCardGameTablePane : public CGameTableNotifyPane
+class CCardGameTablePane : public virtual CGameTableNotifyPane
 {
 public:
     // The entry into the table.
@@ -51,7 +53,7 @@ public:
 };
 
 // The player list.
-class CCardGamePlayerPane : public CGamePlayerNotifyPane
+class CCardGamePlayerPane : public virtual CGamePlayerNotifyPane
 {
 public:
     virtual void UpdateSeatScores(const unsigned char*, int) {}
