@@ -6,6 +6,7 @@
 // Not thread-safe: callers serialise all calls on one table.
 #pragma once
 
+#include "framework/app/common/player_info_record.h"
 #include "rules/card_model.h"
 #include "rules/level_names.h"
 #include "rules/random_source.h"
@@ -68,8 +69,7 @@ static_assert(SNAP_TIME_USED + 4 * MAX_CHAIRS == SNAP_WORD_W3, "snapshot layout"
 static_assert(SNAP_CHAIR_COUNTERS + 4 * MAX_CHAIRS == SNAP_TURN_AGE, "snapshot layout");
 static_assert(SNAP_LEVEL_NAMES_HIDDEN + 4 <= SNAPSHOT_BASE_SIZE, "snapshot layout");
 
-// PlayerInfoRecord, the server's form of a player.
-constexpr int PLAYER_INFO_SIZE = 136;
+// PlayerInfoRecord, the server's form of a player (PLAYER_INFO_SIZE bytes).
 constexpr int PI_USER_ID = 0;
 constexpr int PI_FLAG_BITS = 4;
 constexpr int PI_STATUS = 8;

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-constexpr int USER_FLAG_MEMBER = 1;
+// USER_FLAG_MEMBER, the flag bits of a player shared with the client.
+#include "framework/app/common/player_entry.h"
 
 class CTableUser
 {
