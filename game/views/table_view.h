@@ -142,6 +142,8 @@ public:
     // The waiting animation: on while the server makes the players wait.
     void SetWaitAnimation(bool on) { m_wait.Set(on); }
     virtual void StartWaitAnimation();
+    // The server placed the player at a random table: the wait is over.
+    void OnRandomTableAssigned() override;
     // The banner in partial repaints that overlap it.
     void DrawBannerLayer(CDC* dc, const CRect& rect) override;
 

@@ -28,6 +28,12 @@ void CTableView::StartWaitAnimation()
         Invalidate(false);
 }
 
+void CTableView::OnRandomTableAssigned()
+{
+    m_wait.Set(false);
+    m_plates.LoadSeatNames();
+}
+
 void CTableView::DrawBannerLayer(CDC* dc, const CRect& rect)
 {
     m_marks.DrawBannerLayer(dc, rect, GetMarksState());

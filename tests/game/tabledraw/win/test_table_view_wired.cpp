@@ -82,4 +82,9 @@ TEST_F(TableViewWired, WaitAnimationRunsFromTheWaitUntilOff)
     m_view->StartWaitAnimation();
     EXPECT_TRUE(::KillTimer(*m_view, WAIT_ANIM_TIMER));
     m_view->SetWaitAnimation(false);
+
+    // The random table's assignment ends the wait.
+    m_view->StartWaitAnimation();
+    m_view->OnRandomTableAssigned();
+    EXPECT_FALSE(::KillTimer(*m_view, WAIT_ANIM_TIMER));
 }
