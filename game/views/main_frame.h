@@ -94,6 +94,7 @@ private:
     CCardGameTablePane* GetTablePane() const;
     void AttachGameToTable(CCardGameState* state, CCardGameConnection* connection);
     void ApplyPlaySettings(int sortFlag, bool selectSame);
+    void ReloadTableSkin();
 
     bool CreateLeftPanes(CCreateContext* context, int leftWidth, int screenHeight);
     bool CreateRightPanes(CCreateContext* context, int leftWidth, int playerHeight);

@@ -84,6 +84,7 @@ void CMainFrame::OnSkinChanged()
         if (splitter->GetSafeHwnd())
             splitter->Invalidate();
     }
+    ReloadTableSkin();
     if (m_pOperateView)
     {
         m_pOperateView->LoadSkin();

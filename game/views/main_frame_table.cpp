@@ -45,6 +45,12 @@ void CMainFrame::ApplyPlaySettings(int sortFlag, bool selectSame)
     m_pTableView->Invalidate(true);
 }
 
+void CMainFrame::ReloadTableSkin()
+{
+    if (m_pTableView && m_pTableView->GetSafeHwnd())
+        m_pTableView->LoadSkinImages();
+}
+
 bool CMainFrame::CreateLeftPanes(CCreateContext*, int leftWidth, int screenHeight)
 {
     if (!m_wndLeftSplitter.CreateStatic(&m_wndSplitter, 2, 1, WS_CHILD | WS_VISIBLE, m_wndSplitter.IdFromRowCol(0, 0)))
