@@ -71,13 +71,24 @@ protected:
         PumpFor(100);
     }
 
+    // The picker opens above the face button's right end; the mouse waits
+    // where it will be, so losing the focus while it opens cannot close it.
+    void OpenPicker()
+    {
+        RECT r;
+        ::GetWindowRect(m_view->GetFaceButton().m_hWnd, &r);
+        ::SetCursorPos(r.right - 4, r.top - 4);
+        ::SendMessageA(m_view->GetFaceButton().m_hWnd, BM_CLICK, 0, 0);
+        PumpFor(100);
+    }
+
     std::string m_folder;
 };
 }
 
 TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
 {
-    Click(m_view->GetFaceButton().m_hWnd);
+    OpenPicker();
     CFaceWnd& picker = m_view->GetFacePicker();
     ASSERT_TRUE(picker.IsWindow());
     ASSERT_TRUE(picker.IsWindowVisible());
@@ -102,12 +113,13 @@ TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
     EXPECT_NE(std::string::npos, ChatText().find(" 我说：")) << ChatText();
 
     // The picker only hides and shows again.
-    Click(m_view->GetFaceButton().m_hWnd);
+    OpenPicker();
     EXPECT_TRUE(picker.IsWindowVisible());
     EXPECT_EQ(4, picker.GetFaceCount());
     // A face picked within two seconds of a line is dropped. (Hiding the
     // picker takes Wine about two seconds without a window manager, so the
     // pick comes as the picker's message.)
+    PumpFor(2100);  // the guard of the face sent above
     TypeAndEnter("line");
     ASSERT_EQ(2u, PeerLines(2, 5000).size());
     m_view->SendMessage(WM_FACE_PICKED, 1);
@@ -116,7 +128,7 @@ TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
 
 TEST_F(FacePickerTest, AFaceAbove256CannotBePicked)
 {
-    Click(m_view->GetFaceButton().m_hWnd);
+    OpenPicker();
     CFaceWnd& picker = m_view->GetFacePicker();
     ASSERT_NE(nullptr, FaceButtonOf(300));
     Click(FaceButtonOf(300));
