@@ -1,6 +1,6 @@
 #include "game/app/card_game_app.h"
 
-#include "framework/app/game_frame_wnd.h"
+#include "platform/mfc/doc_template.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "game/net/card_game_connection.h"
 #include "game/net/card_game_notify_handler.h"
 
-class CGameFrameWnd;
+class CSingleDocTemplate;
 
 class CCardGameApp : public CGameApp
 {
@@ -60,7 +60,8 @@ private:
     CCardGameNotifyHandler m_notifyHandler;
     // Behind a pointer: the rules engine's names clash with the framework's.
     CardGameStatePtr m_gameState;
-    std::unique_ptr<CGameFrameWnd> m_mainFrame;
+    // The single-document template: the empty document, its main frame and view.
+    std::unique_ptr<CSingleDocTemplate> m_docTemplate;
 };
 
 // The application as a CCardGameApp.

@@ -1,28 +1,37 @@
 #include "game/app/card_game_app.h"
 
-#include "framework/app/game_frame_wnd.h"
+#include "framework/app/game_doc.h"
+#include "game/views/main_frame.h"
+#include "platform/mfc/doc_template.h"
 #include "support/log.h"
+
+namespace
+{
+// The main window's resources: its icon.
+const UINT kMainResource = 128;
+}
 
 BOOL CCardGameApp::CreateMainWindow()
 {
-    m_mainFrame = std::make_unique<CGameFrameWnd>();
-    if (!m_mainFrame->CreateFrame(GetWindowTitle()))
+    m_docTemplate = std::make_unique<CSingleDocTemplate>(kMainResource, RUNTIME_CLASS(CGameDoc),
+                                                         RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CGameView));
+    // The frame is shown maximised when the empty document is made.
+    m_nCmdShow = SW_SHOWMAXIMIZED;
+    if (!m_docTemplate->OpenDocumentFile(nullptr) || !m_pMainWnd)
     {
         LogWriteLine("main window could not be created");
-        m_mainFrame.reset();
         return FALSE;
     }
-    m_pMainWnd = m_mainFrame.get();
-    m_nCmdShow = SW_SHOWMAXIMIZED;
-    AnnounceMainWindow(m_mainFrame.get());
+    CWnd* frame = m_pMainWnd;
+    AnnounceMainWindow(frame);
 
-    m_mainFrame->ShowWindow(SW_SHOWMAXIMIZED);
-    m_mainFrame->UpdateWindow();
-    m_mainFrame->SetForegroundWindow();
-    m_mainFrame->SetWindowText(GetWindowTitle());
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
+    frame->UpdateWindow();
+    frame->SetForegroundWindow();
+    frame->SetWindowText(GetWindowTitle());
     // Topmost and at once not, so that it comes in front of the hall.
     const UINT keep = SWP_NOMOVE | SWP_NOSIZE;
-    m_mainFrame->SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, keep);
-    m_mainFrame->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+    frame->SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, keep);
+    frame->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, keep);
     return TRUE;
 }
