@@ -4,9 +4,9 @@
 
 #include <string>
 
-class CIniFile;
+#include "game/common/game_sounds.h"
 
-constexpr int SOUND_PASS = 2012;
+class CIniFile;
 
 // The settings dialog copies this block in and out whole.
 struct GameSettings

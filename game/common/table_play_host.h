@@ -3,12 +3,13 @@
 // table view implements it; the flow itself decides and keeps its state.
 #pragma once
 
+#include "game/common/game_sounds.h"
+
 class CCardAreaModel;
 class CTurnClock;
 
 // Sounds of the play flow (played with flags 5 unless said otherwise).
 constexpr int SOUND_CLICK = 29010;
-constexpr int SOUND_PASS = 2012;
 constexpr int SOUND_POINTS = 2011;
 constexpr int SOUND_SHOW_HAND = 2028;
 constexpr int SOUND_WATCH_REFUSED = 2009;
