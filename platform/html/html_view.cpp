@@ -6,6 +6,7 @@
 #include "platform/html/common/page_text.h"
 #include "platform/html/common/web_url.h"
 #include "platform/html/page_fetch.h"
+#include "support/ascii_text.h"
 
 namespace
 {
@@ -35,13 +36,6 @@ std::string Narrow(const std::wstring& text, UINT codePage)
     if (n > 0)
         ::WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), &out[0], n, nullptr, nullptr);
     return out;
-}
-
-bool HasPrefixNoCase(const std::string& text, const char* prefix)
-{
-    return ::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text.c_str(),
-                            int(text.size() < strlen(prefix) ? text.size() : strlen(prefix)), prefix,
-                            int(strlen(prefix))) == CSTR_EQUAL;
 }
 
 bool IsContentType(const std::string& contentType, const char* type)

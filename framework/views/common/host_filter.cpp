@@ -2,24 +2,12 @@
 
 #include <algorithm>
 
+#include "support/ascii_text.h"
+
 namespace
 {
 const char kHttp[] = "http://";
 const char kJavascript[] = "javascript:";
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool HasPrefixNoCase(const std::string& text, const char* prefix)
-{
-    size_t i = 0;
-    for (; prefix[i]; ++i)
-        if (i >= text.size() || Lower(text[i]) != prefix[i])
-            return false;
-    return true;
-}
 
 bool Contains(const std::vector<std::string>& list, const std::string& entry)
 {
@@ -42,7 +30,7 @@ HostVerdict JudgeUrlHost(const std::string& url, std::string* host)
             return HOST_REFUSED;
     }
     for (char& c : text)
-        c = Lower(c);
+        c = AsciiLower(c);
     *host = text;
     return HOST_CHECK_LIST;
 }

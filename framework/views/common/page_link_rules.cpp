@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "support/ascii_text.h"
+
 const char APP_COMMAND_CHANGE_CLOTHING[] = "changeclothing";
 const char APP_COMMAND_BECOME_MEMBER[] = "becomemember";
 const char APP_COMMAND_MEMBER_CLOSE[] = "memberclose";
@@ -10,23 +12,12 @@ namespace
 {
 const char kAppScheme[] = "brvapp:";
 
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
 bool EqualNoCase(const char* a, const char* b, size_t n)
 {
     for (size_t i = 0; i < n; ++i)
-        if (Lower(a[i]) != Lower(b[i]))
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
             return false;
     return true;
-}
-
-bool HasPrefixNoCase(const std::string& url, const char* prefix)
-{
-    const size_t n = std::strlen(prefix);
-    return url.size() >= n && EqualNoCase(url.data(), prefix, n);
 }
 }
 

@@ -3,22 +3,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "support/ascii_text.h"
+
 namespace
 {
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool HasPrefixNoCase(const std::string& text, const char* prefix)
-{
-    size_t i = 0;
-    for (; prefix[i]; ++i)
-        if (i >= text.size() || Lower(text[i]) != prefix[i])
-            return false;
-    return true;
-}
-
 bool IsHostChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
@@ -115,7 +103,7 @@ bool SplitWebUrl(const std::string& url, WebUrlParts* parts)
     std::string host = authority.substr(0, colon);
     for (char& c : host)
     {
-        c = Lower(c);
+        c = AsciiLower(c);
         if (!IsHostChar(c))
             return false;
     }

@@ -6,6 +6,7 @@
 #include "framework/net/common/request_ids.h"
 #include "support/win/socket_window.h"
 #include "platform/mfc/winthread.h"
+#include "tests/common/win/pump_until.h"
 
 namespace
 {
@@ -103,24 +104,7 @@ void ChatViewTest::TearDown()
 
 bool ChatViewTest::Pump(const std::function<bool()>& done, DWORD limitMs)
 {
-    const DWORD start = ::GetTickCount();
-    MSG msg;
-    while (!done())
-    {
-        if (::GetTickCount() - start > limitMs)
-            return false;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            if (!AfxPreTranslateMessage(&msg))
-            {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
-            }
-        }
-        if (!done())
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
+    return PumpUntil(done, limitMs);
 }
 
 void ChatViewTest::PumpFor(DWORD ms)

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/app/game_app.h"
+#include "tests/common/win/pump_until.h"
 
 class CProbeApp : public CGameApp
 {
@@ -11,27 +12,3 @@ public:
     EnterTables& Tables() { return m_tables; }
 };
 
-// Runs the calling thread's messages, through the layer's PreTranslateMessage,
-// until done() or the time limit.
-template <class Done>
-bool PumpUntil(Done done, DWORD limitMs)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    while (!done())
-    {
-        if (GetTickCount() - start > limitMs)
-            return false;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            if (!AfxPreTranslateMessage(&msg))
-            {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
-        }
-        if (!done())
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}

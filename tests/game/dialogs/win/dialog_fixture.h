@@ -7,6 +7,7 @@
 
 #include "game/app/card_game_app.h"
 #include "platform/skin/skin_api.h"
+#include "tests/common/win/pump_until.h"
 
 class CProbeCardApp : public CCardGameApp
 {
@@ -24,29 +25,6 @@ public:
     }
 };
 
-// Runs the thread's messages until done() or the limit (which only bounds a failure).
-template <class Done>
-bool PumpUntil(Done done, DWORD limitMs = 20000)
-{
-    const DWORD start = ::GetTickCount();
-    MSG msg;
-    while (!done())
-    {
-        if (::GetTickCount() - start > limitMs)
-            return false;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            if (!AfxPreTranslateMessage(&msg))
-            {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
-            }
-        }
-        if (!done())
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 inline void PumpFor(DWORD ms)
 {
