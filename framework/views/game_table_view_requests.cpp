@@ -57,30 +57,31 @@ void CGameTableView::RequestLowIncomeConfig(int value)
     app->OnLowIncomeConfig(ok ? TRUE : FALSE, text, value, FirstWord(block));
 }
 
-void CGameTableView::TakeLowIncome(int value, int kind)
+namespace
 {
-    CGameApp* app = GetApp();
+using LowIncomeRequest = int (CGameConnection::*)(CString&, std::int32_t, std::int32_t, std::int32_t&);
+
+// Both subsidy requests wait under the same text and report the same way.
+void TakeLowIncomeWith(CGameApp* app, LowIncomeRequest request, int value, int kind)
+{
     if (!app)
         return;
     CGameConnection* connection = app->GetConnection();
     app->ShowWaitText(WAIT_LOW_INCOME, TRUE);
     CString text;
     std::int32_t amount = 0;
-    const int ok = connection ? connection->TakeLowIncome(text, value, kind, amount) : 0;
+    const int ok = connection ? (connection->*request)(text, value, kind, amount) : 0;
     app->ShowWaitText(WAIT_LOW_INCOME, FALSE);
     app->OnLowIncomeTaken(ok ? TRUE : FALSE, text, value, kind, amount);
+}
+}
+
+void CGameTableView::TakeLowIncome(int value, int kind)
+{
+    TakeLowIncomeWith(GetApp(), &CGameConnection::TakeLowIncome, value, kind);
 }
 
 void CGameTableView::TakeLowIncomeEx(int value, int kind)
 {
-    CGameApp* app = GetApp();
-    if (!app)
-        return;
-    CGameConnection* connection = app->GetConnection();
-    app->ShowWaitText(WAIT_LOW_INCOME, TRUE);
-    CString text;
-    std::int32_t amount = 0;
-    const int ok = connection ? connection->TakeLowIncomeEx(text, value, kind, amount) : 0;
-    app->ShowWaitText(WAIT_LOW_INCOME, FALSE);
-    app->OnLowIncomeTaken(ok ? TRUE : FALSE, text, value, kind, amount);
+    TakeLowIncomeWith(GetApp(), &CGameConnection::TakeLowIncomeEx, value, kind);
 }
