@@ -229,36 +229,36 @@ void CGameChatView::KeepSentText(const std::string& text)
     m_guard.Sent(::GetTickCount());
 }
 
-void CGameChatView::SendChatText()
+bool CGameChatView::SendInputLine(bool echo, std::string* sent)
 {
     const std::string text = TakeInputText();
     if (text.empty() || !m_guard.CanSend(::GetTickCount()))
-        return;
+        return false;
     CGameApp* app = GetApp();
     CGameConnection* connection = app ? app->GetConnection() : nullptr;
     // A line that did not go out stays in the box and is not shown as said.
-    if (!connection || !connection->SendChat(text.c_str()))
+    const bool ok = connection && (echo ? connection->SendChat(text.c_str()) : connection->SendChatNoEcho(text.c_str()));
+    if (!ok)
     {
         LogWrite("chat line not sent");
-        return;
+        return false;
     }
-    AppendLine(ChatOwnEchoText(text));
     KeepSentText(text);
+    *sent = text;
+    return true;
+}
+
+void CGameChatView::SendChatText()
+{
+    std::string text;
+    if (SendInputLine(true, &text))
+        AppendLine(ChatOwnEchoText(text));
 }
 
 void CGameChatView::SendChatTextNoEcho()
 {
-    const std::string text = TakeInputText();
-    if (text.empty() || !m_guard.CanSend(::GetTickCount()))
-        return;
-    CGameApp* app = GetApp();
-    CGameConnection* connection = app ? app->GetConnection() : nullptr;
-    if (!connection || !connection->SendChatNoEcho(text.c_str()))
-    {
-        LogWrite("chat line not sent");
-        return;
-    }
-    KeepSentText(text);
+    std::string text;
+    SendInputLine(false, &text);
 }
 
 void CGameChatView::SendFace(int face)

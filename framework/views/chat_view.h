@@ -88,6 +88,9 @@ protected:
     void AppendWelcome();
     // The input cut to a chat text; empty when there is nothing to send.
     std::string TakeInputText();
+    // The input line sent (with or without the server's echo) under the guard
+    // and kept in the history; false when nothing went out.
+    bool SendInputLine(bool echo, std::string* sent);
     // What both sends do after the text went out.
     void KeepSentText(const std::string& text);
     bool IsHiddenTablePlayer() const;

@@ -31,19 +31,11 @@ void CChatView::OnInitialUpdate()
 
 void CChatView::SendChatText()
 {
-    const std::string text = TakeInputText();
-    if (text.empty() || !m_guard.CanSend(::GetTickCount()))
+    std::string text;
+    if (!SendInputLine(true, &text))
         return;
     CGameApp* app = GetApp();
-    CGameConnection* connection = app ? app->GetConnection() : nullptr;
-    // A line that did not go out stays in the box and is not shown as said.
-    if (!connection || !connection->SendChat(text.c_str()))
-    {
-        LogWrite("chat line not sent");
-        return;
-    }
     AppendLine(ChatGameEchoText(app->IsHighlightUser(app->GetUserId()) != 0, text));
-    KeepSentText(text);
 }
 
 void CChatView::AddRoundStartLine()
