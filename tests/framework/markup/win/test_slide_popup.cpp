@@ -27,7 +27,29 @@ RECT WorkArea()
     return r;
 }
 
-// Window rectangles of one popup after each of its slide steps, until it is gone.
+// Runs one popup's timer handler step by step, as its timers would, without
+// running the message loop: the window rectangle after each slide step, until
+// the popup is gone. The stay ends the moment the popup is shown.
+std::vector<RECT> DriveSteps(HWND wnd)
+{
+    std::vector<RECT> steps;
+    for (int k = 0; k < 1000 && IsWindow(wnd); k++)
+    {
+        const int shown = g_shown;
+        SendMessageA(wnd, WM_TIMER, SLIDE_TIMER_ID, 0);
+        RECT r;
+        if (!IsWindow(wnd) || !GetWindowRect(wnd, &r))
+            break;
+        steps.push_back(r);
+        if (g_shown != shown)
+            SendMessageA(wnd, WM_TIMER, STAY_TIMER_ID, 0);
+    }
+    return steps;
+}
+
+// Window rectangles of one popup seen after its slide timer's messages, until
+// it is gone. A loaded machine runs the timer late and may run steps the loop
+// does not see, so these show the road, not each step.
 struct Track
 {
     HWND wnd = nullptr;
@@ -42,6 +64,26 @@ struct Track
         }
     }
 };
+
+// Every seen rectangle stands at left with its bottom on the baseline, and
+// its top moves by whole steps: up while growing (growing), then only down.
+void ExpectWholeSteps(const std::vector<RECT>& steps, int left, int width, int baseline, bool growing)
+{
+    for (size_t k = 0; k < steps.size(); k++)
+    {
+        EXPECT_EQ(steps[k].left, left) << k;
+        EXPECT_EQ(steps[k].right, left + width) << k;
+        EXPECT_EQ(steps[k].bottom, baseline) << k;
+        EXPECT_EQ((baseline - steps[k].top) % SLIDE_STEP_PIXELS, 0) << k;
+        if (k == 0)
+            continue;
+        const int moved = steps[k].top - steps[k - 1].top;
+        if (moved < 0)
+            EXPECT_TRUE(growing) << "grew again at " << k;
+        else if (moved > 0)
+            growing = false;
+    }
+}
 }
 
 TEST(SlidePopup, GrowsStaysSlidesDownAndStacks)
@@ -64,47 +106,29 @@ TEST(SlidePopup, GrowsStaysSlidesDownAndStacks)
     third->SetSize(200, 105);
     ASSERT_TRUE(third->Show(IDD_TEST_POPUP, nullptr));
 
-    Track a, b, c;
-    a.wnd = first->m_hWnd;
-    b.wnd = second->m_hWnd;
-    c.wnd = third->m_hWnd;
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(a.wnd) && !IsWindow(b.wnd) && !IsWindow(c.wnd); },
-                          [&](const MSG& msg) {
-                              a.Seen(msg);
-                              b.Seen(msg);
-                              c.Seen(msg);
-                          }));
-    EXPECT_EQ(CSlidePopupDlg::OpenPopups(), 0);
-    EXPECT_EQ(g_shown, 3);
-    // the half-way hooks run once in the process, not once per popup
-    EXPECT_EQ(g_onceHooks, 3);
-
     struct Expect
     {
-        const Track* track;
+        HWND wnd;
         int left;
         int width;
         int height;
         int grownTo;
     };
     const Expect expects[] = {
-        {&a, work.right - 250, 240, 120, 115},
-        {&b, work.right - 260, 240, 120, 115},
-        {&c, work.right - 270, 200, 105, 100},
+        {first->m_hWnd, work.right - 250, 240, 120, 115},
+        {second->m_hWnd, work.right - 260, 240, 120, 115},
+        {third->m_hWnd, work.right - 270, 200, 105, 100},
     };
     for (const Expect& e : expects)
     {
-        const std::vector<RECT>& steps = e.track->steps;
+        const std::vector<RECT> steps = DriveSteps(e.wnd);
+        EXPECT_FALSE(IsWindow(e.wnd));
         // growing steps, the step that ends the growth, then the slide down
         const int grow = e.grownTo / 5;
-        ASSERT_GE(static_cast<int>(steps.size()), grow + 1 + grow - 1) << e.height;
+        ASSERT_EQ(static_cast<int>(steps.size()), grow + 1 + grow) << e.height;
+        ExpectWholeSteps(steps, e.left, e.width, work.bottom, true);
         for (int k = 0; k < grow; k++)
-        {
-            EXPECT_EQ(steps[k].left, e.left);
-            EXPECT_EQ(steps[k].right, e.left + e.width);
-            EXPECT_EQ(steps[k].bottom, work.bottom);
             EXPECT_EQ(steps[k].top, work.bottom - 5 * (k + 1)) << k;
-        }
         EXPECT_EQ(steps[grow].top, work.bottom - e.grownTo);
         // sliding down starts from the full height: the first step stands where growing ended
         EXPECT_EQ(steps[grow + 1].top, work.bottom - e.grownTo);
@@ -112,18 +136,26 @@ TEST(SlidePopup, GrowsStaysSlidesDownAndStacks)
             EXPECT_EQ(steps[k].top, steps[k - 1].top + 5) << k;
         EXPECT_EQ(steps.back().bottom - steps.back().top, 5);
     }
+    EXPECT_EQ(CSlidePopupDlg::OpenPopups(), 0);
+    EXPECT_EQ(g_shown, 3);
+    // the half-way hooks run once in the process, not once per popup
+    EXPECT_EQ(g_onceHooks, 3);
 
-    // with all gone, a new popup stands at the right again
+    // With all gone, a new popup stands at the right again, and its own
+    // timers carry it up, keep it and take it down.
     CTestPopup* again = new CTestPopup();
     again->SetStayTime(0);
-    again->SetSize(240, 10);
+    again->SetSize(240, 30);
     ASSERT_TRUE(again->Show(IDD_TEST_POPUP, nullptr));
-    RECT r;
-    const HWND wnd = again->m_hWnd;
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(wnd); }, [&](const MSG& msg) {
-        if (msg.message == WM_TIMER && msg.hwnd == wnd && IsWindow(wnd) && GetWindowRect(wnd, &r))
-            EXPECT_EQ(r.left, work.right - 250);
-    }));
+    Track t;
+    t.wnd = again->m_hWnd;
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(t.wnd); }, [&](const MSG& msg) { t.Seen(msg); }));
+    EXPECT_EQ(g_shown, 4);
+    EXPECT_EQ(CSlidePopupDlg::OpenPopups(), 0);
+    ASSERT_FALSE(t.steps.empty());
+    ExpectWholeSteps(t.steps, work.right - 250, 240, work.bottom, true);
+    for (const RECT& r : t.steps)
+        EXPECT_GE(r.top, work.bottom - 25);
 }
 
 TEST(SlidePopup, StartHidingWhileGrowingSlidesDownFromThere)
@@ -132,14 +164,39 @@ TEST(SlidePopup, StartHidingWhileGrowingSlidesDownFromThere)
     CTestPopup* popup = new CTestPopup();
     popup->SetStayTime(30);
     ASSERT_TRUE(popup->Show(IDD_TEST_POPUP, nullptr));
+    const HWND wnd = popup->m_hWnd;
+    for (int k = 0; k < 4; k++)
+        SendMessageA(wnd, WM_TIMER, SLIDE_TIMER_ID, 0);
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(wnd, &r));
+    EXPECT_EQ(r.top, work.bottom - 20);
+    popup->StartHiding();
+    const std::vector<RECT> steps = DriveSteps(wnd);
+    ASSERT_EQ(steps.size(), 3u);
+    for (size_t k = 0; k < steps.size(); k++)
+        EXPECT_EQ(steps[k].top, work.bottom - 15 + 5 * static_cast<int>(k)) << k;
+    EXPECT_FALSE(IsWindow(wnd));
+    EXPECT_EQ(CSlidePopupDlg::OpenPopups(), 0);
+}
+
+TEST(SlidePopup, StartHidingOnTheTimersEndsTheStay)
+{
+    // The stay is far longer than the wait below: the popup goes only
+    // because hiding started.
+    const RECT work = WorkArea();
+    CTestPopup* popup = new CTestPopup();
+    popup->SetStayTime(3600);
+    ASSERT_TRUE(popup->Show(IDD_TEST_POPUP, nullptr));
     Track t;
     t.wnd = popup->m_hWnd;
     ASSERT_TRUE(PumpUntil([&] { return t.steps.size() >= 4; }, [&](const MSG& msg) { t.Seen(msg); }));
+    RECT hidingAt;
+    ASSERT_TRUE(GetWindowRect(t.wnd, &hidingAt));
     popup->StartHiding();
+    const size_t grown = t.steps.size();
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(t.wnd); }, [&](const MSG& msg) { t.Seen(msg); }));
-    ASSERT_GE(t.steps.size(), 5u);
-    EXPECT_EQ(t.steps[3].top, work.bottom - 20);
-    for (size_t k = 5; k < t.steps.size(); k++)
-        EXPECT_EQ(t.steps[k].top, t.steps[k - 1].top + 5);
+    ExpectWholeSteps(t.steps, work.right - 250, 240, work.bottom, true);
+    for (size_t k = grown; k < t.steps.size(); k++)
+        EXPECT_GE(t.steps[k].top, hidingAt.top) << k;
     EXPECT_EQ(CSlidePopupDlg::OpenPopups(), 0);
 }
