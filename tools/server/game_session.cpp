@@ -184,9 +184,20 @@ FrameworkAnswer CGameSession::Enter(const unsigned char* body, std::size_t lengt
 }
 
 bool CGameSession::Answer(std::int32_t requestId, const unsigned char* body, std::size_t length,
-                          CFrameworkSession& framework, FrameworkAnswer* answer, GameNotices* after)
+                          CFrameworkSession& framework, const AnswerSender& send)
 {
     std::lock_guard<std::mutex> hold(g_gameLock);
+    FrameworkAnswer answer;
+    GameNotices after;
+    if (!Play(requestId, body, length, framework, &answer, &after))
+        return false;
+    send(answer, after);
+    return true;
+}
+
+bool CGameSession::Play(std::int32_t requestId, const unsigned char* body, std::size_t length,
+                        CFrameworkSession& framework, FrameworkAnswer* answer, GameNotices* after)
+{
     if (!g_options.enabled)
         return false;
     *answer = FrameworkAnswer();

@@ -4,6 +4,7 @@
 // players filling empty chairs, and the settings that switch it on.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tools/server/framework_requests.h"
@@ -34,14 +35,20 @@ public:
     // this session afterwards.
     void Stop();
 
+    // The answer and the notices for this client itself, in the order they go out.
+    using AnswerSender = std::function<void(const FrameworkAnswer& answer, const GameNotices& after)>;
+
     // False for ids the game does not take (or with the game switched off).
     // Entering and leaving go through the framework's session, whose answer
-    // decides the seat. Notices for this client itself come back in after,
-    // to go out once the reply has.
+    // decides the seat. The answer and this client's own notices go out
+    // through send while the tables are held: no automatic player's move
+    // reaches this client before them.
     bool Answer(std::int32_t requestId, const unsigned char* body, std::size_t length, CFrameworkSession& framework,
-                FrameworkAnswer* answer, GameNotices* after);
+                const AnswerSender& send);
 
 private:
+    bool Play(std::int32_t requestId, const unsigned char* body, std::size_t length, CFrameworkSession& framework,
+              FrameworkAnswer* answer, GameNotices* after);
     FrameworkAnswer Enter(const unsigned char* body, std::size_t length, CFrameworkSession& framework,
                           GameNotices* out);
     void LeaveRoom(GameNotices* out);

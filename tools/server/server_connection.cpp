@@ -296,12 +296,7 @@ void CServerConnection::Run()
             ServerLog("fd %d: recv id %d serial %d length %d%s", m_fd, request.message.header.id,
                       request.envelope.serial, request.message.bodyLength,
                       request.envelope.replyWanted ? " (reply wanted)" : "");
-            FrameworkAnswer answer;
-            GameNotices after;
-            if (!m_config.script.HasRule(request.message.header.id) &&
-                m_game.Answer(request.message.header.id, request.message.body,
-                              size_t(request.message.bodyLength), m_framework, &answer, &after))
-            {
+            const auto sendGame = [&](const FrameworkAnswer& answer, const GameNotices& after) {
                 if (open && answer.reply && request.envelope.replyWanted)
                     open = SendMessage(PACKET_REPLY, request.envelope.serial, answer.code, answer.body, false);
                 for (const GameNotice& notice : after)
@@ -311,9 +306,15 @@ void CServerConnection::Run()
                         open = SendMessage(PACKET_MESSAGE, 0x40000000 + ++m_noticeSerial, notice.id, notice.body,
                                            false);
                 }
+            };
+            if (!m_config.script.HasRule(request.message.header.id) &&
+                m_game.Answer(request.message.header.id, request.message.body,
+                              size_t(request.message.bodyLength), m_framework, sendGame))
+            {
                 FreeNetMessageBody(&request.message);
                 continue;
             }
+            FrameworkAnswer answer;
             if (!m_config.script.HasRule(request.message.header.id) &&
                 m_framework.Answer(request.message.header.id, request.message.body,
                                    size_t(request.message.bodyLength), &answer))

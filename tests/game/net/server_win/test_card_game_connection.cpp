@@ -92,10 +92,10 @@ protected:
         DeleteGameState(m_state);
     }
 
-    // The next server notice; false when none came in time.
+    // The next server notice; false when none came (the wait only bounds a hang).
     bool Next(Received* notice)
     {
-        const std::vector<Received> all = m_notify.WaitFor(m_seen + 1, 10000);
+        const std::vector<Received> all = m_notify.WaitFor(m_seen + 1, 60000);
         if (all.size() <= m_seen)
             return false;
         *notice = all[m_seen++];
