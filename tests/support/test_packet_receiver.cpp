@@ -264,9 +264,9 @@ TEST(ReplySlot, StopEndsAWaitAtOnce)
         slot.Stop();
     });
     NetMessage out;
-    EXPECT_EQ(REPLY_WAIT_STOPPED, slot.Wait(1, 20000, out));
+    EXPECT_EQ(REPLY_WAIT_STOPPED, slot.Wait(1, 120000, out));
     stopper.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 } // namespace

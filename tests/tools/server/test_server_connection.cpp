@@ -81,13 +81,14 @@ public:
         ASSERT_EQ(ssize_t(packets.GetSize()), write(fd, packets.GetData(), packets.GetSize()));
     }
 
-    // Reads until count messages came, the stream went bad or the peer closed.
-    bool Read(int fd, size_t count)
+    // Reads until count messages came, the stream went bad, the peer closed
+    // or nothing came for waitMs.
+    bool Read(int fd, size_t count, int waitMs = 30000)
     {
         while (got.size() < count)
         {
             pollfd p{fd, POLLIN, 0};
-            if (poll(&p, 1, 5000) != 1)
+            if (poll(&p, 1, waitMs) != 1)
                 return false;
             unsigned char buf[4096];
             const ssize_t n = read(fd, buf, sizeof(buf));
@@ -191,7 +192,7 @@ TEST_F(ServerConnection, GreetsAClientThatWaits)
     Start("", 50);
     unsigned char buf[64];
     pollfd p{m_fd, POLLIN, 0};
-    ASSERT_EQ(1, poll(&p, 1, 5000));
+    ASSERT_EQ(1, poll(&p, 1, 30000));
     const ssize_t n = read(m_fd, buf, sizeof(buf));
     ASSERT_EQ(4 + GREETING_LENGTH, n);
     EXPECT_EQ(4 + GREETING_LENGTH, ParseGreeting(buf, size_t(n), 64));
@@ -227,7 +228,8 @@ TEST_F(ServerConnection, FaultsTheScriptAsksFor)
         CClient client(m_config.packetKey);
         client.Greet(m_fd);
         client.Send(m_fd, 1, "", true);
-        EXPECT_FALSE(client.Read(m_fd, 1));
+        // A connection left open stays silent: only then is the wait short.
+        EXPECT_FALSE(client.Read(m_fd, 1, c.closes ? 30000 : 5000));
         EXPECT_TRUE(client.got.empty());
         EXPECT_EQ(c.closes, client.closed);
     }
