@@ -7,7 +7,7 @@
 #include "platform/mfc/winthread.h"
 
 template <class Done>
-bool PumpUntil(Done done, DWORD limitMs = 20000)
+bool PumpUntil(Done done, DWORD limitMs = 30000)
 {
     const DWORD start = ::GetTickCount();
     MSG msg;

@@ -61,7 +61,7 @@ protected:
         m_app.GetTables().room.SetText(148, 64, base.c_str());
         const int before = m_frame.m_downloads;
         m_frame.StartNotifyDownload();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         MSG msg;
         while (m_frame.m_downloads == before && std::chrono::steady_clock::now() < end)
         {

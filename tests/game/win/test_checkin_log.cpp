@@ -24,6 +24,14 @@ std::string TodaysLogPath(const std::string& prefix)
     const LogTime time = {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
     return folder + FormatLogFileName(prefix, time);
 }
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 }  // namespace
 
 TEST(CheckInLog, WorkerWritesItsStartRefusalAndEndButNoRequest)
@@ -37,19 +45,17 @@ TEST(CheckInLog, WorkerWritesItsStartRefusalAndEndButNoRequest)
         identity.userId = 9;
         ASSERT_TRUE(worker.CreateSoapThread(HWND_MESSAGE, "http://127.0.0.1:1/Checkin/", identity));
         worker.Queue(CHECKIN_REQ_QUERY);
-        Sleep(2500);
+        // Stopped once the request has failed: the wait only bounds a hang.
+        for (int i = 0; i < 3000 && ReadAll(path).find("Check-in reply refused") == std::string::npos; ++i)
+            Sleep(10);
         worker.Stop();
     }
     LogShutdown();
 
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string log = text.str();
+    const std::string log = ReadAll(path);
     EXPECT_NE(log.find("  Start SoapThread Success.\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find("  Check-in reply refused: empty reply\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find("  SoapThread End.\r\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("Checkin/"), std::string::npos) << "no URL, no key in the log";
-    file.close();
     DeleteFileA(path.c_str());
 }

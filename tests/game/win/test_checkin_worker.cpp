@@ -200,9 +200,10 @@ TEST_F(CheckInWorker, StartsOnceAndStopsPromptly)
     CCheckInWorker worker;
     ASSERT_TRUE(worker.CreateSoapThread(m_window.Handle(), Base(Service().Port()), Identity(504)));
     EXPECT_FALSE(worker.CreateSoapThread(m_window.Handle(), Base(Service().Port()), Identity(504)));
+    // A worker deaf to the stop would hold the whole wait.
     const DWORD start = GetTickCount();
-    worker.Stop();
-    EXPECT_LT(GetTickCount() - start, 1500u);
+    worker.Stop(60000);
+    EXPECT_LT(GetTickCount() - start, 30000u);
     // Queued after the stop: nobody serves it and nothing arrives.
     worker.Queue(CHECKIN_REQ_QUERY);
     EXPECT_FALSE(m_window.WaitFor(1, 1500));

@@ -60,7 +60,7 @@ TEST(GameCommThread, ForwardsServerMessagesOnceTheTargetIsSetAndShowsTheWaitText
     NetMessage* message = NewMessage(2);
     thread->PostThreadMessage(WM_NET_MESSAGE, reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
     bool got = false;
-    for (int i = 0; i < 250 && !got; ++i)
+    for (int i = 0; i < 1500 && !got; ++i)
     {
         got = ::PeekMessageA(&msg, target, WM_NET_MESSAGE, WM_NET_MESSAGE, PM_REMOVE) != 0;
         if (!got)
@@ -73,9 +73,9 @@ TEST(GameCommThread, ForwardsServerMessagesOnceTheTargetIsSetAndShowsTheWaitText
     FreeNetMessageRecords(reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
 
     thread->PostThreadMessage(WM_COMM_WAIT_TEXT, reinterpret_cast<WPARAM>(HeapText("正在连接游戏服务器......")), 0);
-    EXPECT_TRUE(WaitFor([](HWND w) { return ::IsWindowVisible(w) != 0; }, dialog, 3000));
+    EXPECT_TRUE(WaitFor([](HWND w) { return ::IsWindowVisible(w) != 0; }, dialog, 30000));
     thread->PostThreadMessage(WM_COMM_WAIT_TEXT, 0, 0);
-    EXPECT_TRUE(WaitFor([](HWND w) { return ::IsWindowVisible(w) == 0; }, dialog, 3000));
+    EXPECT_TRUE(WaitFor([](HWND w) { return ::IsWindowVisible(w) == 0; }, dialog, 30000));
 
     // What is still queued behind the quit is freed as the thread ends.
     ::SuspendThread(thread->m_hThread);

@@ -155,6 +155,21 @@ protected:
         }
         return false;
     }
+    // Until the dialog's thread has painted all of it: nothing left to
+    // paint, and that thread back at its message loop.
+    bool WaitPainted(int ms)
+    {
+        for (int waited = 0; waited < ms; waited += 20)
+        {
+            if (!::GetUpdateRect(m_dialog, nullptr, FALSE))
+            {
+                ::SendMessageA(m_dialog, WM_NULL, 0, 0);
+                return true;
+            }
+            ::Sleep(20);
+        }
+        return false;
+    }
     COLORREF Pixel(int x, int y)
     {
         HDC dc = ::GetDC(m_dialog);
@@ -182,17 +197,17 @@ TEST_F(WaitDialogTest, ShownByAWaitTextAndHiddenByItsTimeOut)
     Start(WriteSkin("timeout", "CommDlgBK=wait.bmp"));
     EXPECT_FALSE(::IsWindowVisible(m_dialog));
     Show("正在连接游戏服务器......", 1);
-    ASSERT_TRUE(WaitVisible(true, 3000));
+    ASSERT_TRUE(WaitVisible(true, 30000));
     char text[128] = {};
     ::GetDlgItemTextA(m_dialog, IDC_WAIT_TEXT, text, sizeof text);
     EXPECT_STREQ(text, "正在连接游戏服务器......");
-    EXPECT_TRUE(WaitVisible(false, 4000)) << "the one-second time-out should hide it";
+    EXPECT_TRUE(WaitVisible(false, 30000)) << "the one-second time-out should hide it";
 
     // A null text hides at once; the pending time-out then finds nothing to do.
     Show("x", 15);
-    ASSERT_TRUE(WaitVisible(true, 3000));
+    ASSERT_TRUE(WaitVisible(true, 30000));
     Show(nullptr, 0);
-    EXPECT_TRUE(WaitVisible(false, 3000));
+    EXPECT_TRUE(WaitVisible(false, 30000));
 }
 
 TEST_F(WaitDialogTest, BackgroundFromTheSkinElseTheButtonFace)
@@ -211,8 +226,8 @@ TEST_F(WaitDialogTest, BackgroundFromTheSkinElseTheButtonFace)
     {
         Start(WriteSkin(c.name, c.line));
         Show("等待", 0);
-        ASSERT_TRUE(WaitVisible(true, 3000));
-        ::Sleep(300);
+        ASSERT_TRUE(WaitVisible(true, 30000));
+        ASSERT_TRUE(WaitPainted(30000)) << c.name;
         EXPECT_EQ(Pixel(2, 2), c.expected) << c.name;
         EXPECT_EQ(m_thread->m_dialog.HasBackground(), c.expected == kBackColour) << c.name;
         TearDown();
@@ -224,7 +239,7 @@ TEST_F(WaitDialogTest, BarKeepsTurningWhileTheCallerWaitsForTheHall)
 {
     Start(WriteSkin("turning", "CommDlgBK=wait.bmp"));
     Show("正在打开网页...", 0);
-    ASSERT_TRUE(WaitVisible(true, 3000));
+    ASSERT_TRUE(WaitVisible(true, 30000));
     CFakeHall hall(kKey);
     hall.m_mode = FAKE_HALL_SILENT;
     CHallLink& link = CHallLink::Instance();
@@ -236,7 +251,7 @@ TEST_F(WaitDialogTest, BarKeepsTurningWhileTheCallerWaitsForTheHall)
     std::atomic<bool> done{false};
     const POINT band0 = BandCentre(0);
     std::thread watcher([&] {
-        for (int i = 0; i < 25 && !done; ++i)
+        for (int i = 0; i < 600 && !done; ++i)
         {
             seen.insert(Pixel(band0.x, band0.y));
             ::Sleep(100);
@@ -265,7 +280,7 @@ TEST_F(WaitDialogTest, SignatureRepliesAreCheckedBeforeTheyCount)
     link.SetKey(kKey);
     // The hall counts a reply once its send returned, which may be after the caller went on.
     auto repliesReach = [&](int count) {
-        for (int i = 0; i < 100 && hall.m_repliesSent < count; ++i)
+        for (int i = 0; i < 300 && hall.m_repliesSent < count; ++i)
             ::Sleep(100);
         return hall.m_repliesSent == count;
     };

@@ -38,7 +38,7 @@ public:
     }
 };
 
-bool PumpUntil(const std::function<bool()>& done, ULONGLONG ms = 5000)
+bool PumpUntil(const std::function<bool()>& done, ULONGLONG ms = 30000)
 {
     const ULONGLONG deadline = GetTickCount64() + ms;
     while (!done() && GetTickCount64() < deadline)

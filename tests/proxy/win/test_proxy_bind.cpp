@@ -42,7 +42,7 @@ protected:
 // Dispatches the thread's messages until done() or 5 seconds.
 bool PumpUntil(const std::function<bool()>& done)
 {
-    const ULONGLONG deadline = GetTickCount64() + 5000;
+    const ULONGLONG deadline = GetTickCount64() + 30000;
     while (!done() && GetTickCount64() < deadline)
     {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);

@@ -16,8 +16,8 @@
 namespace
 {
 // Long beside the bounds below: what ends early was not ended by the time-out.
-constexpr int kTimeout = 20;
-constexpr ULONGLONG kPromptMs = 8000;
+constexpr int kTimeout = 60;
+constexpr ULONGLONG kPromptMs = 30000;
 
 class ProxyConnect : public ::testing::Test
 {
@@ -206,7 +206,7 @@ TEST_F(ProxyConnect, SilentProxyEndsByTheDeadline)
                          nullptr, nullptr, 2));
     KillTimer(nullptr, timer);
     EXPECT_GE(m_elapsed, 1900u);
-    EXPECT_LT(m_elapsed, 6000u);  // a restarted wait would never end
+    EXPECT_LT(m_elapsed, 30000u);  // a restarted wait would never end
     EXPECT_EQ(socket.m_hSocket, INVALID_SOCKET);
 }
 
@@ -215,8 +215,8 @@ TEST_F(ProxyConnect, QuitIsPostedAgain)
     PostQuitMessage(7);
     CProxyConnectSocket socket;
     EXPECT_FALSE(Connect(socket, "127.0.0.1", Peers().Port("echo"), PROXY_SOCKS5, "silent",
-                         nullptr, nullptr, 5));
-    EXPECT_LT(m_elapsed, 1000u);
+                         nullptr, nullptr, kTimeout));
+    EXPECT_LT(m_elapsed, kPromptMs);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 7u);

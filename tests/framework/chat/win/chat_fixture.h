@@ -38,7 +38,7 @@ protected:
     // Runs the thread's messages, through the windows' PreTranslateMessage
     // as the application's loop does, until done() or a bound that only a
     // failure reaches.
-    bool Pump(const std::function<bool()>& done, DWORD limitMs = 10000);
+    bool Pump(const std::function<bool()>& done, DWORD limitMs = 30000);
     void PumpFor(DWORD ms);
     std::string ChatText() const;
     // The chat lines the peer received, as texts.

@@ -50,7 +50,7 @@ TEST_F(ChatViewTest, EnterSendsTheLineAndTheGuardHoldsTheNextForTwoSeconds)
     EXPECT_TRUE(Contains(ChatText(), " 欢迎来到华东区\r 您的位置：新手房 第5桌\r")) << ChatText();
 
     TypeAndEnter("你好");
-    std::vector<std::string> lines = PeerLines(1, 5000);
+    std::vector<std::string> lines = PeerLines(1, 30000);
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ("你好", lines[0]);
     CString left;
@@ -59,7 +59,7 @@ TEST_F(ChatViewTest, EnterSendsTheLineAndTheGuardHoldsTheNextForTwoSeconds)
     ASSERT_EQ(1, m_view->GetInputBox().GetCount());
     EXPECT_EQ("你好", m_view->GetInputBox().GetLBText(0).str());
     // The server echoes a line sent without a local copy to its sender too.
-    EXPECT_EQ(1u, m_ownNotify.WaitFor(REQ_CHAT, 1, 5000).size());
+    EXPECT_EQ(1u, m_ownNotify.WaitFor(REQ_CHAT, 1, 30000).size());
 
     // Within two seconds: nothing goes out and the text stays.
     TypeAndEnter("again");
@@ -70,7 +70,7 @@ TEST_F(ChatViewTest, EnterSendsTheLineAndTheGuardHoldsTheNextForTwoSeconds)
     // Later, an 80-byte line goes out as its first 61 bytes.
     PumpFor(2000);
     TypeAndEnter(std::string(80, 'x').c_str());
-    lines = PeerLines(2, 5000);
+    lines = PeerLines(2, 30000);
     ASSERT_EQ(2u, lines.size());
     EXPECT_EQ(std::string(61, 'x'), lines[1]);
 }
@@ -79,7 +79,7 @@ TEST_F(ChatViewTest, SendWithEchoShowsTheOwnLine)
 {
     m_view->SendMessage(WM_CHAT_SET_INPUT, reinterpret_cast<WPARAM>("早上好"));
     m_view->SendChatText();
-    ASSERT_EQ(1u, PeerLines(1, 5000).size());
+    ASSERT_EQ(1u, PeerLines(1, 30000).size());
     EXPECT_TRUE(Contains(ChatText(), " 我说：早上好\r")) << ChatText();
     // No copy comes back from the server for this one.
     EXPECT_TRUE(m_ownNotify.WaitFor(REQ_CHAT, 1, 300).empty());
@@ -99,7 +99,7 @@ TEST_F(ChatViewTest, AnotherPlayersLineArrivesAsANoticeWithItsMarkup)
     int length = CHAT_RECORD_SIZE;
     std::int32_t result = 0;
     m_peer.SendRequest(text, REQ_CHAT, length, bytes, result, nullptr, 0);
-    const std::vector<Received> got = m_ownNotify.WaitFor(REQ_CHAT, 1, 5000);
+    const std::vector<Received> got = m_ownNotify.WaitFor(REQ_CHAT, 1, 30000);
     ASSERT_EQ(1u, got.size());
 
     CPaneHandler handler(m_view);

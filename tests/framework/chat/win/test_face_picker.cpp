@@ -107,7 +107,7 @@ TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
 
     Click(FaceButtonOf(12));
     EXPECT_FALSE(picker.IsWindowVisible());
-    const std::vector<std::string> lines = PeerLines(1, 5000);
+    const std::vector<std::string> lines = PeerLines(1, 30000);
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ("<><z=12>", lines[0]);
     EXPECT_NE(std::string::npos, ChatText().find(" 我说：")) << ChatText();
@@ -121,7 +121,7 @@ TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
     // pick comes as the picker's message.)
     PumpFor(2100);  // the guard of the face sent above
     TypeAndEnter("line");
-    ASSERT_EQ(2u, PeerLines(2, 5000).size());
+    ASSERT_EQ(2u, PeerLines(2, 30000).size());
     m_view->SendMessage(WM_FACE_PICKED, 1);
     EXPECT_EQ(2u, PeerLines(3, 300).size());
 }

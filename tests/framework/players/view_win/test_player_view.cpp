@@ -539,7 +539,7 @@ TEST_F(PlayerViewTest, AWatchRequestSlidesInAtTheMainWindowsBottomRight)
     ::EnumThreadWindows(::GetCurrentThreadId(), FindWatchPopup, reinterpret_cast<LPARAM>(&found));
     ASSERT_NE(found, nullptr);
     // It takes its place at its first slide step.
-    for (int i = 0; i < 100 && ::IsWindow(found) && !::IsWindowVisible(found); ++i)
+    for (int i = 0; i < 3000 && ::IsWindow(found) && !::IsWindowVisible(found); ++i)
     {
         Pump();
         ::Sleep(10);
@@ -588,7 +588,7 @@ TEST_F(PlayerViewTest, CallingAPlayerReachesHimThroughTheServer)
 
     RightClickRow(1);
     m_view.SendMessage(WM_COMMAND, ID_PLAYER_CALL);
-    const std::vector<Received> calls = calleeNotices.WaitFor(201200, 1, 5000);
+    const std::vector<Received> calls = calleeNotices.WaitFor(201200, 1, 30000);
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_GE(calls[0].body.size(), 24u);
     const auto* body = reinterpret_cast<const unsigned char*>(calls[0].body.data());

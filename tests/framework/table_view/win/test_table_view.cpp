@@ -273,7 +273,7 @@ TEST_F(TableViewTest, StartDeadlineRunsOnTheMainWindowOnlyInDeadlineRooms)
     MSG msg = {};
     const DWORD start = ::GetTickCount();
     bool fired = false;
-    while (!fired && ::GetTickCount() - start < 3000)
+    while (!fired && ::GetTickCount() - start < 30000)
     {
         if (::PeekMessageA(&msg, m_frame.GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_REMOVE))
             fired = msg.wParam == IDT_START_DEADLINE;

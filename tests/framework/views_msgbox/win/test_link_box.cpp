@@ -73,7 +73,7 @@ TEST(LinkMessageBox, ClosesTheMainWindowWhenAnsweredOrTimedOut)
             SendMessageA(GetDlgItem(wnd, IDCANCEL), BM_CLICK, 0, 0);
         else if (how == BY_SPACE)
             PostMessageA(GetDlgItem(wnd, IDOK), WM_KEYDOWN, VK_SPACE, 0);
-        ASSERT_TRUE(PumpUntil([&] { return !f.main.IsWindow(); }, 6000)) << how;
+        ASSERT_TRUE(PumpUntil([&] { return !f.main.IsWindow(); })) << how;
         EXPECT_FALSE(IsWindow(wnd));
         EXPECT_EQ(1, f.main.closes);
         if (how == BY_COUNTDOWN)
@@ -92,7 +92,7 @@ TEST(LinkMessageBox, AnAddressThatIsNoWebPageIsNotOpened)
     box->SetStyle(0);
     ASSERT_TRUE(box->Show(&f.main));
     SendMessageA(GetDlgItem(box->m_hWnd, IDOK), BM_CLICK, 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !f.main.IsWindow(); }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return !f.main.IsWindow(); }));
     // no program was started in its place
     Sleep(300);
     EXPECT_EQ(nullptr, FindWindowA(nullptr, "About Wine"));
@@ -108,6 +108,6 @@ TEST(LinkMessageBox, TheApplicationsBoxesAreTheTimedOnes)
     EXPECT_EQ(0, f.main.closes);
     // modeless: a final notice that closes the main window
     f.app.MessageBoxModeless("客官您的银子不够啦，取点银子再来吧！", "确定", "取消", 1, 65);
-    ASSERT_TRUE(PumpUntil([&] { return !f.main.IsWindow(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !f.main.IsWindow(); }));
     EXPECT_EQ(1, f.main.closes);
 }

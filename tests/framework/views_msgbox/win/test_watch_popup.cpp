@@ -68,7 +68,7 @@ TEST(PlayerPopup, TheAnswerReachesTheViewOnce)
         EXPECT_NE(0, SendDlgItemMessageA(wnd, IDC_WATCH_PORTRAIT, STM_GETIMAGE, IMAGE_BITMAP, 0));
         ClickLink(wnd, id);
         ClickLink(wnd, id);
-        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(wnd); }, 8000)) << "the answered popup slides away";
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(wnd); })) << "the answered popup slides away";
         ASSERT_EQ(1u, view.answers.size()) << id;
         EXPECT_EQ(4242u, view.answers[0].userId);
         EXPECT_EQ(id == IDC_WATCH_AGREE ? 1 : 0, view.answers[0].agree);
@@ -84,6 +84,6 @@ TEST(PlayerPopup, LeftAloneItSlidesAwayWithoutAnswer)
     CPlayerPopupDlg* popup = ShowPopup(&view, 7, 0);
     ASSERT_NE(nullptr, popup);
     HWND wnd = popup->m_hWnd;
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(wnd); }, 8000));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(wnd); }));
     EXPECT_TRUE(view.answers.empty());
 }

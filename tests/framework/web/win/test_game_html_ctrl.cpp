@@ -21,7 +21,7 @@
 
 namespace
 {
-const DWORD kWaitMs = 10000;
+const DWORD kWaitMs = 60000;
 const UINT kPlaceholderId = 1092;
 const char kKeyText[] = "00112233445566778899aabbccddeeff";
 

@@ -18,7 +18,7 @@
 
 namespace
 {
-const DWORD kWaitMs = 10000;
+const DWORD kWaitMs = 60000;
 
 class CTestAdView : public CAdHistoryView
 {

@@ -91,7 +91,7 @@ TEST(ProgramStart, WithoutTheHallsRecordOffersTheHallAndEndsKeepingTheSettings)
                                  &startup, &process));
     ::CloseHandle(process.hThread);
 
-    HWND box = WaitForWindow(process.dwProcessId, 20000);
+    HWND box = WaitForWindow(process.dwProcessId, 60000);
     ASSERT_NE(nullptr, box) << "no window came up";
     char caption[64] = {};
     ::GetWindowTextA(box, caption, sizeof caption);
@@ -101,7 +101,7 @@ TEST(ProgramStart, WithoutTheHallsRecordOffersTheHallAndEndsKeepingTheSettings)
     EXPECT_NE(std::string::npos, texts.find("该程序必须从游戏大厅中启动")) << texts;
     // "No": the hall is not started and the program ends.
     ::PostMessageA(box, WM_COMMAND, IDNO, 0);
-    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process.hProcess, 10000));
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process.hProcess, 60000));
     if (::WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0)
         ::TerminateProcess(process.hProcess, 1);
     ::CloseHandle(process.hProcess);

@@ -49,7 +49,7 @@ TEST_F(CardGameChatViewTest, TheGamesEchoAndItsGuard)
 {
     m_game->SendMessage(WM_CHAT_SET_INPUT, reinterpret_cast<WPARAM>("你好"));
     m_game->SendChatText();
-    ASSERT_EQ(1u, PeerLines(1, 5000).size());
+    ASSERT_EQ(1u, PeerLines(1, 30000).size());
     EXPECT_TRUE(Contains(" 我说: 你好\r")) << ChatText();
     CHARFORMATA cf = {};
     cf.cbSize = sizeof cf;
@@ -72,7 +72,7 @@ TEST_F(CardGameChatViewTest, TheGamesEchoAndItsGuard)
     m_app.GetTables().seats[0].SetFlags(USER_FLAG_HIGHLIGHT);
     PumpFor(2000);
     m_game->SendChatText();
-    ASSERT_EQ(2u, PeerLines(2, 5000).size());
+    ASSERT_EQ(2u, PeerLines(2, 30000).size());
     const std::string now = ChatText();
     const std::string upTo = now.substr(0, now.rfind("再来"));
     const long red = ::MultiByteToWideChar(CP_ACP, 0, upTo.data(), static_cast<int>(upTo.size()), nullptr, 0);

@@ -121,7 +121,7 @@ TEST(ResultDlg, TipAfterTheMouseRestsOnAnIconAndNeverForAZeroBonus)
     ::GetWindowRect(f.dialog.m_hWnd, &window);
     const ResultRect icon = ResultIconRect(0);
     ::SetCursorPos(window.left + icon.left + 10, window.top + icon.top + 10);
-    ASSERT_TRUE(PumpUntil([&] { return f.dialog.IsTipShown(0); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return f.dialog.IsTipShown(0); }));
     PumpFor(150);
     {
         CScreenCopy screen(f.dialog.m_hWnd);
@@ -130,7 +130,7 @@ TEST(ResultDlg, TipAfterTheMouseRestsOnAnIconAndNeverForAZeroBonus)
     }
     // A move takes it away at once.
     ::SetCursorPos(window.left + icon.left + 12, window.top + icon.top + 10);
-    ASSERT_TRUE(PumpUntil([&] { return !f.dialog.IsTipShown(0); }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return !f.dialog.IsTipShown(0); }));
     PumpFor(150);
     {
         CScreenCopy screen(f.dialog.m_hWnd);

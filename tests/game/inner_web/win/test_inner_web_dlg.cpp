@@ -20,7 +20,7 @@
 
 namespace
 {
-const DWORD kWaitMs = 10000;
+const DWORD kWaitMs = 60000;
 const char kKeyText[] = "0f0e0d0c0b0a09080706050403020100";
 
 class CProbeApp : public CGameApp

@@ -167,7 +167,7 @@ TEST_F(TableDraw, WaitAnimationStepsOnItsTimerAndStops)
     // Its own timer really runs on the window.
     MSG msg;
     const DWORD start = ::GetTickCount();
-    while (m_table.m_timerTicks < 6 && ::GetTickCount() - start < 3000)
+    while (m_table.m_timerTicks < 6 && ::GetTickCount() - start < 30000)
     {
         if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
             ::DispatchMessageA(&msg);

@@ -193,12 +193,12 @@ TEST_F(TabCtrlTest, HeldScrollButtonStepsAtOnceThenEveryQuarterSecond)
     EXPECT_EQ(m_tabs.GetScrollPos(), 1);
     EXPECT_EQ(m_tabs.GetButtonState(TAB_HIT_NEXT), TAB_BUTTON_PRESSED);
     DWORD stepped = 0;
-    for (int i = 0; i < 300 && m_tabs.GetScrollPos() < 2; ++i)
+    for (int i = 0; i < 3000 && m_tabs.GetScrollPos() < 2; ++i)
         Pump(10);
     stepped = ::GetTickCount() - down;
     EXPECT_EQ(m_tabs.GetScrollPos(), 2);
     EXPECT_GE(stepped, 240u);
-    for (int i = 0; i < 300 && m_tabs.GetScrollPos() < 3; ++i)
+    for (int i = 0; i < 3000 && m_tabs.GetScrollPos() < 3; ++i)
         Pump(10);
     EXPECT_EQ(m_tabs.GetScrollPos(), 3);
 

@@ -10,7 +10,7 @@
 
 namespace
 {
-const DWORD kWaitMs = 10000;
+const DWORD kWaitMs = 60000;
 
 // Records every event; cancels the navigations whose address contains m_refuse.
 class CRecordingView : public CHtmlView

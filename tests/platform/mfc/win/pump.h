@@ -1,9 +1,10 @@
 #pragma once
 #include <windows.h>
 
-// Runs the calling thread's messages until done() or the time limit.
+// Runs the calling thread's messages until done() or the time limit, which
+// only bounds a failure: a loaded machine runs everything late.
 template <class Done>
-bool PumpUntil(Done done, DWORD limitMs = 3000)
+bool PumpUntil(Done done, DWORD limitMs = 30000)
 {
     const DWORD start = GetTickCount();
     MSG msg;

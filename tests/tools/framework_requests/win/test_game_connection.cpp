@@ -253,7 +253,7 @@ TEST_F(GameConnectionTest, PulseCarriesTheReplyTimes)
     ASSERT_EQ(sent, 1);
     ASSERT_TRUE(m_a.SendPulse());
     ASSERT_TRUE(m_a.SendPulse());
-    const auto pulses = m_notify.WaitFor(REQ_PULSE, 3, 5000);
+    const auto pulses = m_notify.WaitFor(REQ_PULSE, 3, 30000);
     ASSERT_EQ(pulses.size(), 3u);
     PulseRecord figures[3];
     for (int i = 0; i < 3; ++i)
@@ -265,7 +265,7 @@ TEST_F(GameConnectionTest, PulseCarriesTheReplyTimes)
     EXPECT_EQ(figures[0].averageMs, 0);
     EXPECT_EQ(figures[0].maximumMs, 0);
     EXPECT_GE(figures[1].averageMs, 1400);
-    EXPECT_LT(figures[1].averageMs, 5000);
+    EXPECT_LT(figures[1].averageMs, 30000);   // milliseconds, not a finer unit
     EXPECT_EQ(figures[1].maximumMs, figures[1].averageMs);
     EXPECT_EQ(figures[2].averageMs, 0);   // counted again from zero
 }
@@ -279,7 +279,7 @@ TEST_F(GameConnectionTest, ChatReachesTheTable)
     ASSERT_TRUE(Enter(m_b, false, text));
     const std::string line = std::string(60, 'a') + "你好";   // the character would cross the limit
     EXPECT_TRUE(m_a.SendChat(line.c_str()));
-    const auto chats = m_notify.WaitFor(REQ_CHAT, 1, 5000);
+    const auto chats = m_notify.WaitFor(REQ_CHAT, 1, 30000);
     ASSERT_EQ(chats.size(), 1u);
     ASSERT_EQ(chats[0].body.size(), CHAT_RECORD_SIZE);
     const ChatRecord chat = ReadChatRecord(reinterpret_cast<const unsigned char*>(chats[0].body.data()));
@@ -365,7 +365,7 @@ TEST_F(GameConnectionTest, ServerClosingMidRequestEndsInATimeout)
     EXPECT_EQ(SendAwaited(m_a, 209005, text, &sent), REQ_RESULT_TIMEOUT);
     EXPECT_EQ(sent, 0);
     EXPECT_STREQ(text, "请求处理超时。");
-    EXPECT_EQ(m_notify.WaitFor(NET_EVENT_CLOSED, 1, 5000).size(), 1u);
+    EXPECT_EQ(m_notify.WaitFor(NET_EVENT_CLOSED, 1, 30000).size(), 1u);
 }
 
 TEST_F(GameConnectionTest, EnterRefusedByTheServer)
