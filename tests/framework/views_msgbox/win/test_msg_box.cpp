@@ -112,7 +112,7 @@ TEST(GameMessageBox, ReturnsTheClickedButton)
         EXPECT_EQ(c.expected, run.result) << c.style;
         EXPECT_EQ("测试桌", caption);
         EXPECT_EQ(c.style != 0, cancelEnabled) << c.style;
-        EXPECT_LT(run.ms, 5000u);
+        EXPECT_GT(run.left, 0) << "ended by the click, not by its countdown";
     }
 }
 
