@@ -10,7 +10,8 @@ TEST(CheckInSettings, BaseUrlFromTheSettingsFileOrTheLocalDefault)
 {
     char folder[MAX_PATH] = "";
     GetTempPathA(MAX_PATH, folder);
-    const std::string path = std::string(folder) + "vorn_checkin_settings_test.ini";
+    const std::string path =
+        std::string(folder) + "vorn_checkin_settings_test_" + std::to_string(GetCurrentProcessId()) + ".ini";
     DeleteFileA(path.c_str());
     EXPECT_EQ(ReadCheckInBaseUrl(path.c_str()), CHECKIN_DEFAULT_BASE_URL);
     WritePrivateProfileStringA("CHECKIN", "BaseUrl", "http://web.test/act/Checkin/", path.c_str());

@@ -163,7 +163,7 @@ TEST_F(ChatRichEditTest, FaceImagesAreInsertedWhenTheFileExists)
 {
     char temp[MAX_PATH];
     ASSERT_GT(GetTempPathA(sizeof temp, temp), 0u);
-    std::string folder = std::string(temp) + "vorn_markup_faces\\";
+    std::string folder = std::string(temp) + "vorn_markup_faces_" + std::to_string(GetCurrentProcessId()) + "\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     ASSERT_TRUE(WriteBitmapFile(folder + "12.bmp", 16));
     CreateDirectoryA((folder + "13.bmp").c_str(), nullptr);

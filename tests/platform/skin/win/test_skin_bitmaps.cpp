@@ -69,7 +69,7 @@ TEST_F(SkinLibraryTest, SkinFilesStayInsideTheSkinFolder)
 {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    std::string folder = std::string(temp) + "vorn_skin_test\\";
+    std::string folder = std::string(temp) + "vorn_skin_test_" + std::to_string(GetCurrentProcessId()) + "\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     std::string outside = std::string(VORN_ART_DIR) + "\\skins\\skin1\\TG.bmp";
     CopyFileA(outside.c_str(), (folder + "TG.bmp").c_str(), FALSE);
