@@ -96,7 +96,9 @@ TEST(FrameSkinTest, OnlyAnotherFoundSkinIsSwitchedTo)
     frame.SendMessage(WM_SKIN_SELECT, ID_SKIN_FIRST + 1);
     EXPECT_TRUE(::IsIconic(frame.m_hWnd));
     EXPECT_EQ(CString(second.c_str()), app.m_skins.m_currentSkinPath);
-    Pump(300);
+    // The switch ends on the frame's timer, with the frame restored; the wait only bounds a hang.
+    for (int i = 0; i < 6000 && ::IsIconic(frame.m_hWnd); ++i)
+        Pump(5);
     ASSERT_EQ(1u, app.m_skins.m_saved.size());
     EXPECT_EQ(second, app.m_skins.m_saved[0]);
     EXPECT_EQ(1, frame.m_changes);
