@@ -167,6 +167,7 @@ TEST_F(GameHtmlCtrlTest, PrivateLinksAreRoutedAndNeverLoaded)
     const int before = Peer().Requests();
     for (const char* url : {"brvapp://changeclothing/", "BRVAPP://BECOMEMEMBER/", "brvapp://memberclose/"})
         m_ctrl.Navigate(url);
+    ASSERT_TRUE(PumpUntil([&] { return g_hallMessages.size() >= 2; }, kWaitMs));
     Settle();
     EXPECT_EQ(g_hallMessages, (std::vector<UINT>{WM_HALL_CHANGE_CLOTHING, WM_HALL_BECOME_MEMBER}));
     EXPECT_EQ(g_hallParams, (std::vector<WPARAM>{4711, 4711}));
@@ -215,6 +216,7 @@ TEST_F(GameHtmlCtrlTest, AFilteringPaneLoadsOnlyListedHosts)
         m_ctrl.Navigate(url.c_str());
     // A redirect off the list is refused too.
     m_ctrl.Navigate(Peer().Url("/redirect?to=http://localhost:" + port + "/links.html").c_str());
+    ASSERT_TRUE(PumpUntil([&] { return Peer().Requests() > before; }, kWaitMs));
     Settle();
     Settle();
     EXPECT_EQ(Peer().Requests(), before + 1);

@@ -100,6 +100,7 @@ TEST_F(HtmlViewTest, AClickedLinkIsAskedForFirstAndACancelFetchesNothing)
     const int before = Peer().Requests();
     m_view.ClickLink(0);
     m_view.ClickLink(1);
+    ASSERT_TRUE(PumpUntil([&] { return m_view.m_asked.size() >= 2; }, kWaitMs));
     Settle();
     EXPECT_EQ(m_view.m_asked.back(), Peer().Url("/second.html"));
     EXPECT_EQ(m_view.m_asked.size(), 2u);
