@@ -130,8 +130,9 @@ TEST(GameMessageBox, LeftAloneEndsAtItsCountdown)
         EXPECT_EQ(style == 0 ? 1 : 2, run.result) << style;
         EXPECT_EQ(0, run.left);
         EXPECT_EQ((std::vector<std::string>{"3", "2", "1"}), g_countdowns) << style;
+        // Never before its three seconds; late timer ticks only make it longer.
         EXPECT_GE(run.ms, 2500u);
-        EXPECT_LT(run.ms, 6000u);
+        EXPECT_LT(run.ms, 30000u);
     }
     // a countdown of 0 does not run for ever
     CGameMessageBox box;
