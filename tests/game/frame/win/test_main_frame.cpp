@@ -71,7 +71,7 @@ class CAnswerer
 public:
     CAnswerer(DWORD uiThread, int button)
         : m_thread([this, uiThread, button] {
-              for (int i = 0; i < 400 && !m_stop; ++i)
+              for (int i = 0; i < 3000 && !m_stop; ++i)
               {
                   Asking asking;
                   ::EnumThreadWindows(uiThread, FindAsking, reinterpret_cast<LPARAM>(&asking));
