@@ -31,7 +31,8 @@ TEST(NetDecisions, VersionVerdicts)
         {true, REQ_RESULT_OK, 4, 0, 28, VERSION_SERVER_UPDATING},
         {true, REQ_RESULT_OK, 4, 1, 0, VERSION_NO_REPLY},
         {false, REQ_RESULT_TIMEOUT, 4, 1, 28, VERSION_NO_REPLY},
-        {true, REQ_RESULT_FAILED, 4, 1, 28, VERSION_NO_REPLY},   // matching numbers in an error reply
+        {true, REQ_RESULT_FAILED, 4, 1, 28, VERSION_OK},   // the result code is not looked at
+        {true, REQ_RESULT_FAILED, 5, 0, 28, VERSION_CLIENT_TOO_OLD},
         {true, REQ_RESULT_OK, -1, 1, 28, VERSION_SERVER_UPDATING},
         {true, REQ_RESULT_OK, 4, 1, 8, VERSION_OK},
     };
@@ -40,7 +41,7 @@ TEST(NetDecisions, VersionVerdicts)
         unsigned char body[28] = {};
         PutInt32LE(body, c.major);
         PutInt32LE(body + 4, c.minor);
-        EXPECT_EQ(JudgeVersion(c.replied, c.code, c.length ? body : nullptr, c.length, 4, 1), c.verdict)
+        EXPECT_EQ(JudgeVersion(c.replied, c.length ? body : nullptr, c.length, 4, 1), c.verdict)
             << c.major << "." << c.minor << " code " << c.code;
     }
     EXPECT_EQ(VersionVerdictText(VERSION_OK), nullptr);
