@@ -343,10 +343,9 @@ int CGameConnection::QueryPlaying()
     if (replied && app && ReadFirstInt(reply, static_cast<std::size_t>(length), options))
         app->GetTables().room.SetRoomOptions(options);
     FreeReply(reply);
-    const bool timedOut = !replied && result == REQ_RESULT_TIMEOUT;
-    if (timedOut)
-        LogWrite("playing query timed out; taken as maybe playing");
-    return DecidePlaying(replied, timedOut, result) ? 1 : 0;
+    if (!replied)
+        LogWrite("playing query failed with result %d; taken as not playing", result);
+    return DecidePlaying(replied, result) ? 1 : 0;
 }
 
 int CGameConnection::StartGame(CString& text)

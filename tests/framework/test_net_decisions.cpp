@@ -153,10 +153,12 @@ TEST(NetDecisions, EnterOutcomes)
 
 TEST(NetDecisions, PlayingQuery)
 {
-    EXPECT_TRUE(DecidePlaying(true, false, REQ_RESULT_GAME_IN_PROGRESS));
-    EXPECT_FALSE(DecidePlaying(true, false, REQ_RESULT_OK));
-    EXPECT_TRUE(DecidePlaying(false, true, 0));    // no answer in time: maybe playing
-    EXPECT_FALSE(DecidePlaying(false, false, 0));  // not connected or not sent
+    EXPECT_TRUE(DecidePlaying(true, REQ_RESULT_GAME_IN_PROGRESS));
+    EXPECT_FALSE(DecidePlaying(true, REQ_RESULT_OK));
+    // No answer in time, not connected, or not sent: the player may leave.
+    EXPECT_FALSE(DecidePlaying(false, REQ_RESULT_TIMEOUT));
+    EXPECT_FALSE(DecidePlaying(false, REQ_RESULT_NOT_CONNECTED));
+    EXPECT_FALSE(DecidePlaying(false, 0));
 
     std::int32_t options = 5;
     const unsigned char three[3] = {1, 2, 3};

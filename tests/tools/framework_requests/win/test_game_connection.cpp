@@ -224,12 +224,13 @@ TEST_F(GameConnectionTest, PlayingQueryReplySetsTheRoomOptions)
     EXPECT_TRUE(app.IsNoQuitRoom());
 }
 
-TEST_F(GameConnectionTest, PlayingQueryThatTimesOutIsMaybePlaying)
+TEST_F(GameConnectionTest, PlayingQueryThatTimesOutLetsThePlayerLeave)
 {
-    // The server of this case answers the query after 1500 ms.
+    // The server of this case answers the query after 1500 ms, and would say
+    // a game runs: unanswered in time, the query does not keep the player.
     Start(m_a, Context(1352, 13, 2));
     m_a.SetRequestTimeoutCap(300);
-    EXPECT_TRUE(m_a.QueryPlaying());
+    EXPECT_FALSE(m_a.QueryPlaying());
 }
 
 TEST_F(GameConnectionTest, NotConnectedReportedWithoutWaiting)
