@@ -50,6 +50,6 @@ std::size_t GameNotifyRecordSize(int id, const unsigned char* body, std::size_t 
         // The start record follows only players the head can hold.
         return count >= 0 && count <= MAX_SEATS ? players + GAME_START_INFO_SIZE : players;
     }
-    default: return 0;
+    default: return NotifyRecordSize(id, body, size);
     }
 }

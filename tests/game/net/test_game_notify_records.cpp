@@ -292,7 +292,8 @@ TEST(GameNotifyRecordSize, EachIdHasItsRecordsSize)
         {REQ_TIMEOUT_REPORT, 20},  {REQ_ONLINE_STATUS, 20},   {REQ_LEVEL_SCORE, 40},  {REQ_GAME_START, 424},
         {REQ_GAME_RESULT, 1132},   {REQ_ADVERT_URL, 288},     {REQ_GAME_ABORTED, 28}, {REQ_START, 32},
         {REQ_WATCH_PERMISSION_CHANGED, 40}, {REQ_CARDS_THROWN, 84}, {REQ_HAND_SHOWN, 12},
-        {REQ_TABLE_ASSIGNED, 64 + 424},     {REQ_WAIT_FOR_PLAYERS, 0},
+        {REQ_TABLE_ASSIGNED, 64 + 424},     {REQ_WAIT_FOR_PLAYERS, 0}, {REQ_CHAT, 128},
+        {REQ_PLAYER_LEFT, 32},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.size, GameNotifyRecordSize(c.id, nullptr, 0)) << c.id;
