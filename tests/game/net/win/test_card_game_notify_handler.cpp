@@ -270,8 +270,10 @@ TEST_F(CardGameNotifyHandler, ResultAndPointsGoToPanesAndState)
     Feed(REQ_GAME_RESULT, ResultRecord());
     EXPECT_EQ((Calls{"players scores", "advert result", "table result"}), m_calls);
     EXPECT_EQ(100, StateTeamPoints(m_state, 0));
+    // Cut short, the result reads as zeros in its missing bytes.
     Feed(REQ_GAME_RESULT, ResultRecord().substr(0, 1000));
-    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ((Calls{"players scores", "advert result", "table result"}), m_calls);
+    EXPECT_EQ(0, StateTeamPoints(m_state, 0)) << "the team points lay beyond the cut";
 
     PointsTakenNotice points;
     points.teamPoints[1] = 35;
