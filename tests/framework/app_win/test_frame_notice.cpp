@@ -111,7 +111,8 @@ TEST_F(FrameNoticeTest, OnlyATaggedFileReachesTheChatPaneAndItsCopyGoes)
 
 TEST_F(FrameNoticeTest, ANoticeInSmallPiecesIsShownWhole)
 {
-    // The first read brings fewer bytes than the tag has.
+    // The file arrives a few bytes at a time (how many each read brings is
+    // WinINet's choice; the judging of the tag across reads is tested natively).
     ASSERT_TRUE(Fetch(12, true));
     ASSERT_EQ(1u, m_frame.m_shown.size());
     EXPECT_EQ("<notify><c=255>今晚八点维护\r\n", m_frame.m_shown[0]);
