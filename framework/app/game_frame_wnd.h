@@ -70,6 +70,8 @@ public:
     // One download of the room's notice file on a worker thread; the chat
     // view shows it when it came whole and begins with "<notify>".
     void StartNotifyDownload();
+    // Downloads started and not yet answered.
+    std::size_t GetPendingNoticeCount() const { return m_noticeJobs.size(); }
     void ApplySkin(const char* skinIniPath);
 
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;

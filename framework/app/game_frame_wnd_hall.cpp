@@ -122,8 +122,6 @@ void CGameFrameWnd::OnPlayerQuit(const std::vector<unsigned char>& plain)
     const PlayerQuitContext context{m_autoClose,
                                     app->GetTableNo(),
                                     static_cast<int32_t>(reinterpret_cast<intptr_t>(app->GetHallWindow())),
-                                    app->GetUserId(),
-                                    app->GetChairNo(),
                                     app->IsWatching() ? 1 : 0};
     const PlayerQuitAction action = DecidePlayerQuit(notice, context);
     if (!action.act)

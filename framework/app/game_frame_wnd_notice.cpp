@@ -3,6 +3,7 @@
 #include "framework/app/game_app.h"
 #include "framework/app/game_frame_wnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -23,21 +24,28 @@ void CGameFrameWnd::StartNotifyDownload()
     std::snprintf(job->path, sizeof job->path, "/notify/game/%d.txt", app->GetGameId());
     std::snprintf(job->localFile, sizeof job->localFile, "%s%d_%d.txt", app->GetTempFolder().GetString(),
                   app->GetRoomRecordId(), app->GetGameId());
-    m_noticeJobs.push_back(job);
     if (!StartNoticeWorker(job))
+    {
         LogWriteLine("notice download not started");
+        return;
+    }
+    m_noticeJobs.push_back(job);
 }
 
 void CGameFrameWnd::OnNoticeDownloaded(NotifyJob* job)
 {
-    // Only a job of this frame's list is looked at; it stays in the list.
-    bool known = false;
-    for (const auto& held : m_noticeJobs)
-        known = known || held.get() == job;
-    if (!known || !job->done || job->failed)
+    // Only a job of this frame's list is looked at, once: it leaves the list
+    // (the worker holds its own share until it ends).
+    const auto held = std::find_if(m_noticeJobs.begin(), m_noticeJobs.end(),
+                                   [job](const std::shared_ptr<NotifyJob>& j) { return j.get() == job; });
+    if (held == m_noticeJobs.end())
+        return;
+    const std::shared_ptr<NotifyJob> finished = *held;
+    m_noticeJobs.erase(held);
+    if (!finished->done || finished->failed)
         return;
     std::string text;
-    if (FILE* file = std::fopen(job->localFile, "rb"))
+    if (FILE* file = std::fopen(finished->localFile, "rb"))
     {
         char piece[1024];
         size_t read = 0;
@@ -45,7 +53,7 @@ void CGameFrameWnd::OnNoticeDownloaded(NotifyJob* job)
             text.append(piece, read);
         std::fclose(file);
     }
-    ::DeleteFileA(job->localFile);
+    ::DeleteFileA(finished->localFile);
     if (!text.empty())
         ShowNotice(text.c_str());
 }

@@ -11,6 +11,18 @@ CHallLink& CHallLink::Instance()
     return link;
 }
 
+namespace
+{
+// The process that owns a window; 0 for none or a window that is gone.
+uint32_t WindowProcess(HWND window)
+{
+    DWORD process = 0;
+    if (window && ::GetWindowThreadProcessId(window, &process) == 0)
+        process = 0;
+    return static_cast<uint32_t>(process);
+}
+}  // namespace
+
 bool CHallLink::IsHallAlive() const
 {
     const HWND hall = GetHallWindow();
@@ -47,7 +59,7 @@ bool CHallLink::TakeBlock(WPARAM sender, const COPYDATASTRUCT* data, std::vector
     const int kind = static_cast<int>(data->dwData);
     const size_t size = data->cbData;
     const HallBlockVerdict verdict =
-        CheckHallBlock(kind, size, static_cast<uintptr_t>(sender), m_hallWindow.load());
+        CheckHallBlock(kind, size, WindowProcess(reinterpret_cast<HWND>(sender)), WindowProcess(GetHallWindow()));
     if (verdict == HALL_BLOCK_UNKNOWN_KIND)
         return false;
     if (verdict != HALL_BLOCK_OK)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/common/notice_download_head.h"
 #include "framework/app/common/notice_text.h"
 #include "platform/mfc/winthread.h"
 
@@ -15,7 +16,7 @@ namespace
 const DWORD kPieceBytes = 1023;
 
 // Fetches the notice into the job's local file; done only for a whole file
-// that begins with the notice tag.
+// that begins with the notice tag, however few bytes each read brings.
 void Download(NotifyJob& job)
 {
     HINTERNET session = ::InternetOpenA("Vorn", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
@@ -31,6 +32,7 @@ void Download(NotifyJob& job)
         if (local != INVALID_HANDLE_VALUE)
         {
             std::vector<char> piece(kPieceBytes);
+            CNoticeHead head;
             size_t written = 0;
             bool good = true;
             for (;;)
@@ -43,7 +45,7 @@ void Download(NotifyJob& job)
                 }
                 if (read == 0)
                     break;
-                if ((written == 0 && !IsNoticeStart(piece.data(), read)) || written + read > NOTICE_MAX_BYTES)
+                if (!head.Add(piece.data(), read) || written + read > NOTICE_MAX_BYTES)
                 {
                     good = false;
                     break;
@@ -56,7 +58,7 @@ void Download(NotifyJob& job)
                 }
                 written += read;
             }
-            if (good && written > 0)
+            if (good && head.IsNotice())
             {
                 ::SetEndOfFile(local);
                 job.done = 1;

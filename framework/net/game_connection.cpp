@@ -213,7 +213,8 @@ RequestContext CGameConnection::GetRequestContext()
 
 std::int32_t CGameConnection::GetUserChair(std::int32_t userId)
 {
-    return -1;
+    CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp());
+    return app ? app->GetUserChair(userId) : -1;
 }
 
 int CGameConnection::SendHeadRecord(CString& text, std::int32_t requestId, std::int32_t& result,
@@ -234,8 +235,7 @@ int CGameConnection::CheckVersion(CString& text, std::int32_t* serverMajor, std:
     unsigned char* reply = nullptr;
     const bool replied = SendRequest(text, REQ_CHECK_VERSION, length, nullptr, result, &reply, 1) != 0;
     const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
-    const VersionVerdict verdict = JudgeVersion(replied, result, reply, size, context.versionMajor,
-                                                context.versionMinor);
+    const VersionVerdict verdict = JudgeVersion(replied, reply, size, context.versionMajor, context.versionMinor);
     const VersionReply server = ReadVersionReply(reply, size);
     FreeReply(reply);
     if (verdict == VERSION_NO_REPLY && replied)
@@ -338,13 +338,14 @@ int CGameConnection::QueryPlaying()
     int length = 0;
     const bool replied = SendHeadRecord(text, REQ_QUERY_PLAYING, result, &reply, length, 1) != 0;
     std::int32_t options = 0;
-    if (replied && ReadFirstInt(reply, static_cast<std::size_t>(length), options))
-        m_roomOptions = options;
+    // The room's options follow the latest reply.
+    CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp());
+    if (replied && app && ReadFirstInt(reply, static_cast<std::size_t>(length), options))
+        app->GetTables().room.SetRoomOptions(options);
     FreeReply(reply);
-    const bool timedOut = !replied && result == REQ_RESULT_TIMEOUT;
-    if (timedOut)
-        LogWrite("playing query timed out; taken as maybe playing");
-    return DecidePlaying(replied, timedOut, result) ? 1 : 0;
+    if (!replied)
+        LogWrite("playing query failed with result %d; taken as not playing", result);
+    return DecidePlaying(replied, result) ? 1 : 0;
 }
 
 int CGameConnection::StartGame(CString& text)

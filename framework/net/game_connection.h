@@ -114,8 +114,6 @@ public:
     // Tests shorten every wait to at most this many milliseconds (0: the
     // time-outs by request id as they stand).
     void SetRequestTimeoutCap(std::uint32_t ms) { m_timeoutCapMs = ms; }
-    // The room options word of the latest playing query's reply.
-    std::int32_t GetLatestRoomOptions() const { return m_roomOptions; }
     // The game-table record of the latest reply that carried one.
     const std::string& GetTableData() const { return m_tableData; }
     // What the latest enter reply asked of the application.
@@ -153,7 +151,6 @@ private:
     RequestContext m_context;
     bool m_hasContext = false;
     std::uint32_t m_timeoutCapMs = 0;
-    std::int32_t m_roomOptions = 0;
     std::string m_tableData;
     EnterDecision m_lastEnter;
 };

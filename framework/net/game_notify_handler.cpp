@@ -9,6 +9,8 @@
 #include "platform/mfc/wnd.h"
 #include "framework/net/common/notify_decisions.h"
 #include "framework/net/common/notify_ids.h"
+#include "framework/net/common/notify_record_size.h"
+#include "framework/net/common/zero_filled_body.h"
 #include "framework/app/common/seat_tables.h"
 #include "support/le_int32.h"
 #include "support/log.h"
@@ -26,8 +28,12 @@ void LogRefused(const char* what, const std::string& error)
 }
 }
 
-void CGameNotifyHandler::Dispatch(int id, const unsigned char* body, int size)
+void CGameNotifyHandler::Dispatch(int id, const unsigned char* data, int length)
 {
+    // A body shorter than its record counts as having zeros in the missing bytes.
+    const CZeroFilledBody record(data, Size(length), NotifyRecordSize(id, data, Size(length)));
+    const unsigned char* body = record.Data();
+    const int size = static_cast<int>(record.Size());
     switch (id)
     {
     case REQ_PLAYERS_UPDATED: OnPlayersUpdated(body, size); break;

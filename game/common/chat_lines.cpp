@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "framework/views/common/chat_plain_text.h"
+
 namespace
 {
 bool IsLeadByte(unsigned char c)
@@ -26,17 +28,17 @@ std::vector<std::size_t> CharacterStarts(const std::string& text)
 std::string ChatRoundStartText(const GameTableInfo& info, const std::string& firstPlayerName)
 {
     return "【" + std::to_string(info.setCounter) + "-" + std::to_string(info.roundNumber) + "】基础分<c=255>" +
-           std::to_string(info.baseScore) + "<>分," + firstPlayerName + "先出\r\n";
+           std::to_string(info.baseScore) + "<>分," + ChatPlainText(firstPlayerName) + "先出\r\n";
 }
 
 std::string ChatReadyText(const std::string& name)
 {
-    return "<c=" + std::to_string(CHAT_READY_COLOR) + "> " + name + " 已经开始\r\n";
+    return "<c=" + std::to_string(CHAT_READY_COLOR) + "> " + ChatPlainText(name) + " 已经开始\r\n";
 }
 
 std::string ChatWatchPermissionText(const std::string& player, bool allow, const std::string& watcher)
 {
-    return " <c=2906200>" + player + (allow ? "允许" : "禁止") + watcher + "看牌 \r\n";
+    return " <c=2906200>" + ChatPlainText(player) + (allow ? "允许" : "禁止") + ChatPlainText(watcher) + "看牌 \r\n";
 }
 
 std::string ChatGameEchoText(bool highlight, const std::string& text)

@@ -38,13 +38,20 @@ bool ParseRoot(const std::string& text, Json::Value* root, std::string* error)
     return true;
 }
 
+// A missing member reads as the JSON reader's default (0, false); one of
+// another type, or out of range, fails the reply.
 bool ReadInt(const Json::Value& object, const char* key, int low, int high, int* out,
              std::string* error)
 {
     const Json::Value& value = object[key];
+    if (value.isNull())
+    {
+        *out = 0;
+        return true;
+    }
     if (!value.isInt() || value.asInt() < low || value.asInt() > high)
     {
-        *error = std::string("\"") + key + "\" is missing or out of range";
+        *error = std::string("\"") + key + "\" is not an integer in range";
         return false;
     }
     *out = value.asInt();
@@ -54,9 +61,14 @@ bool ReadInt(const Json::Value& object, const char* key, int low, int high, int*
 bool ReadBool(const Json::Value& object, const char* key, bool* out, std::string* error)
 {
     const Json::Value& value = object[key];
+    if (value.isNull())
+    {
+        *out = false;
+        return true;
+    }
     if (!value.isBool())
     {
-        *error = std::string("\"") + key + "\" is missing or not a boolean";
+        *error = std::string("\"") + key + "\" is not a boolean";
         return false;
     }
     *out = value.asBool();

@@ -1,6 +1,7 @@
 #pragma once
-// The check-in service's JSON replies. Every member is type- and
-// range-checked; a reply that fails any check fills nothing and says why.
+// The check-in service's JSON replies. A missing member reads as 0 or false;
+// every member present is type- and range-checked, and a reply that fails
+// any check fills nothing and says why.
 #include <string>
 
 #include "game/common/checkin_records.h"

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "framework/views/common/chat_plain_text.h"
+
 namespace
 {
 const int kRed = 255;
@@ -31,25 +33,25 @@ std::string OnlineStatusLine(std::int32_t status, const std::string& chairName)
 {
     if (status != 2)
         return std::string();
-    return FormatText("<c=%d>[系统]<>%s<c=%d>上线了!\r\n", kRed, chairName.c_str(), kRed);
+    return FormatText("<c=%d>[系统]<>%s<c=%d>上线了!\r\n", kRed, ChatPlainText(chairName).c_str(), kRed);
 }
 
 std::string TimedOutLine(std::int32_t flag, const std::string& chairName)
 {
     if (flag == 0)
         return std::string();
-    return FormatText("<c=%d>[系统]<>%s<c=%d>断线了!\r\n", kRed, chairName.c_str(), kRed);
+    return FormatText("<c=%d>[系统]<>%s<c=%d>断线了!\r\n", kRed, ChatPlainText(chairName).c_str(), kRed);
 }
 
 std::string QuitRequestLine(const std::string& requesterName)
 {
-    return FormatText(" <c=%d>%s请求退出 \r\n", kQuitColour, requesterName.c_str());
+    return FormatText(" <c=%d>%s请求退出 \r\n", kQuitColour, ChatPlainText(requesterName).c_str());
 }
 
 std::string QuitReplyLine(const std::string& answererName, bool agree, const std::string& requesterName)
 {
-    return FormatText(" <c=%d>%s%s%s的退出请求 \r\n", kQuitColour, answererName.c_str(), agree ? "答应" : "拒绝",
-                      requesterName.c_str());
+    return FormatText(" <c=%d>%s%s%s的退出请求 \r\n", kQuitColour, ChatPlainText(answererName).c_str(),
+                      agree ? "答应" : "拒绝", ChatPlainText(requesterName).c_str());
 }
 
 std::string GameAbortedText(const GameAbortedNotice& notice, const std::string& leaverDisplayName)

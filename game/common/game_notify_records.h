@@ -5,7 +5,8 @@
 // refused record leaves the output as it was and says why. Notifications
 // that share their id with a request carry that request's record (see
 // game_req_records.h); the game's start and result records are the rules
-// engine's.
+// engine's. The game's dispatcher zero-fills a short body to its record's
+// size first (game_notify_record_size.h), so that it reads as zeros there.
 #include <cstddef>
 #include <cstdint>
 #include <string>

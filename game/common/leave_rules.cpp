@@ -1,5 +1,6 @@
 #include "game/common/leave_rules.h"
 
+#include "framework/views/common/chat_plain_text.h"
 #include "game/common/quit_request.h"
 #include "rules/game_table_info.h"
 
@@ -21,19 +22,8 @@ LeaveQuestion ChooseLeaveQuestion(int requestsMade, bool configBit1, bool noQuit
     return noQuitRoom ? LEAVE_REFUSE : LEAVE_ASK_CONFIRM;
 }
 
-namespace
-{
-std::string WithoutTags(const std::string& name)
-{
-    std::string out;
-    for (char c : name)
-        out += (c == '<' || c == '>') ? ' ' : c;
-    return out;
-}
-} // namespace
-
 std::string QuitReplyChatLine(const std::string& ownName, bool agree, const std::string& requesterName)
 {
-    return " <c=" + std::to_string(QUIT_REPLY_CHAT_COLOUR) + ">" + WithoutTags(ownName) + (agree ? "答应" : "拒绝") +
-           WithoutTags(requesterName) + "的退出请求 \r\n";
+    return " <c=" + std::to_string(QUIT_REPLY_CHAT_COLOUR) + ">" + ChatPlainText(ownName) + (agree ? "答应" : "拒绝") +
+           ChatPlainText(requesterName) + "的退出请求 \r\n";
 }

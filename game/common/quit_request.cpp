@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/views/common/chat_plain_text.h"
 #include "game/common/game_state.h"
 
 std::string QuitRequestButtonText(int requestsMade)
@@ -29,12 +30,8 @@ QuitButtonPlaces PlaceQuitButtons(bool noForceQuit)
 
 std::string QuitRequestChatLine(const std::string& ownName)
 {
-    // The name is the hall's; chat mark-up has no escapes, so an angle
-    // bracket in it would open a tag.
-    std::string name;
-    for (char c : ownName)
-        name += (c == '<' || c == '>') ? ' ' : c;
-    return " <c=" + std::to_string(QUIT_REQUEST_CHAT_COLOUR) + ">" + name + "请求退出 \r\n";
+    // The name is the hall's.
+    return " <c=" + std::to_string(QUIT_REQUEST_CHAT_COLOUR) + ">" + ChatPlainText(ownName) + "请求退出 \r\n";
 }
 
 bool CountQuitRequest(CCardGameState* state, int chair)

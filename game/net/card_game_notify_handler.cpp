@@ -3,9 +3,11 @@
 #include "framework/app/game_app.h"
 #include "framework/net/common/notify_ids.h"
 #include "framework/net/common/request_head.h"
+#include "framework/net/common/zero_filled_body.h"
 #include "game/common/checkin_state.h"
 #include "game/common/game_notify_decisions.h"
 #include "game/common/game_notify_ids.h"
+#include "game/common/game_notify_record_size.h"
 #include "game/common/game_notify_records.h"
 #include "game/common/game_notify_state.h"
 #include "game/common/game_req_records.h"
@@ -39,8 +41,12 @@ bool Sound(const char* what, Reader read, const unsigned char* body, int size, R
 
 CCardGameNotifyHandler::~CCardGameNotifyHandler() = default;
 
-void CCardGameNotifyHandler::Dispatch(int id, const unsigned char* body, int size)
+void CCardGameNotifyHandler::Dispatch(int id, const unsigned char* data, int length)
 {
+    // A body shorter than its record counts as having zeros in the missing bytes.
+    const CZeroFilledBody record(data, Size(length), GameNotifyRecordSize(id, data, Size(length)));
+    const unsigned char* body = record.Data();
+    const int size = static_cast<int>(record.Size());
     switch (id)
     {
     case REQ_START: OnPlayerReady(body, size); break;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "framework/views/common/chat_plain_text.h"
 #include "game/common/game_notify_records.h"
 #include "game/common/game_req_records.h"
 #include "game/net/card_game_connection.h"
@@ -91,7 +92,8 @@ void CTableView::OnClickWatchRequest()
     CGameApp* app = GetApp();
     const CString name = app ? app->GetChairDisplayName(GetOwnChair()) : CString();
     char line[256];
-    std::snprintf(line, sizeof line, " <c=%d>请求%s给我看牌\r\n", WATCH_REQUEST_COLOUR, name.GetString());
+    std::snprintf(line, sizeof line, " <c=%d>请求%s给我看牌\r\n", WATCH_REQUEST_COLOUR,
+                  ChatPlainText(name.GetString()).c_str());
     ::AppendChatText(line);
 }
 

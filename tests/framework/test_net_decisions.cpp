@@ -31,7 +31,8 @@ TEST(NetDecisions, VersionVerdicts)
         {true, REQ_RESULT_OK, 4, 0, 28, VERSION_SERVER_UPDATING},
         {true, REQ_RESULT_OK, 4, 1, 0, VERSION_NO_REPLY},
         {false, REQ_RESULT_TIMEOUT, 4, 1, 28, VERSION_NO_REPLY},
-        {true, REQ_RESULT_FAILED, 4, 1, 28, VERSION_NO_REPLY},   // matching numbers in an error reply
+        {true, REQ_RESULT_FAILED, 4, 1, 28, VERSION_OK},   // the result code is not looked at
+        {true, REQ_RESULT_FAILED, 5, 0, 28, VERSION_CLIENT_TOO_OLD},
         {true, REQ_RESULT_OK, -1, 1, 28, VERSION_SERVER_UPDATING},
         {true, REQ_RESULT_OK, 4, 1, 8, VERSION_OK},
     };
@@ -40,7 +41,7 @@ TEST(NetDecisions, VersionVerdicts)
         unsigned char body[28] = {};
         PutInt32LE(body, c.major);
         PutInt32LE(body + 4, c.minor);
-        EXPECT_EQ(JudgeVersion(c.replied, c.code, c.length ? body : nullptr, c.length, 4, 1), c.verdict)
+        EXPECT_EQ(JudgeVersion(c.replied, c.length ? body : nullptr, c.length, 4, 1), c.verdict)
             << c.major << "." << c.minor << " code " << c.code;
     }
     EXPECT_EQ(VersionVerdictText(VERSION_OK), nullptr);
@@ -152,10 +153,12 @@ TEST(NetDecisions, EnterOutcomes)
 
 TEST(NetDecisions, PlayingQuery)
 {
-    EXPECT_TRUE(DecidePlaying(true, false, REQ_RESULT_GAME_IN_PROGRESS));
-    EXPECT_FALSE(DecidePlaying(true, false, REQ_RESULT_OK));
-    EXPECT_TRUE(DecidePlaying(false, true, 0));    // no answer in time: maybe playing
-    EXPECT_FALSE(DecidePlaying(false, false, 0));  // not connected or not sent
+    EXPECT_TRUE(DecidePlaying(true, REQ_RESULT_GAME_IN_PROGRESS));
+    EXPECT_FALSE(DecidePlaying(true, REQ_RESULT_OK));
+    // No answer in time, not connected, or not sent: the player may leave.
+    EXPECT_FALSE(DecidePlaying(false, REQ_RESULT_TIMEOUT));
+    EXPECT_FALSE(DecidePlaying(false, REQ_RESULT_NOT_CONNECTED));
+    EXPECT_FALSE(DecidePlaying(false, 0));
 
     std::int32_t options = 5;
     const unsigned char three[3] = {1, 2, 3};

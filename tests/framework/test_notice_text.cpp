@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "framework/app/common/notice_download_head.h"
 #include "framework/app/common/notice_text.h"
 
 TEST(NoticeText, AddressGetsTheWebPrefixOnce)
@@ -26,4 +28,31 @@ TEST(NoticeText, OnlyTheTagInAnyCaseStartsANotice)
     EXPECT_FALSE(IsNoticeStart(nullptr, 8));
     // Only the bytes fetched count.
     EXPECT_FALSE(IsNoticeStart("<notify>", 7));
+}
+
+TEST(NoticeHead, TheTagIsJudgedWhateverPiecesItComesIn)
+{
+    struct Case
+    {
+        std::vector<std::string> pieces;
+        bool taken;   // every piece was taken
+        bool notice;
+    } cases[] = {
+        {{"<notify>text"}, true, true},
+        {{"<no", "ti", "fy>", "text"}, true, true},
+        {{"<", "N", "O", "T", "I", "F", "Y", ">"}, true, true},
+        {{"<no"}, true, false},   // the file ended before its tag did
+        {{"<no", "pe!>", "more"}, false, false},
+        {{"<html>not a notice</html>"}, false, false},
+        {{}, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        CNoticeHead head;
+        bool taken = true;
+        for (const std::string& piece : c.pieces)
+            taken = taken && head.Add(piece.data(), piece.size());
+        EXPECT_EQ(c.taken, taken) << c.pieces.size();
+        EXPECT_EQ(c.notice, head.IsNotice()) << c.pieces.size();
+    }
 }

@@ -1,6 +1,8 @@
 // Notification bodies as the server sends them, well-formed and hostile:
 // every reader refuses a body too short for its fields or with a count out
-// of range, and reads nothing past the body's end.
+// of range, and reads nothing past the body's end; the dispatcher first
+// zero-fills a short body to its record's size, so that the missing bytes
+// read as zeros.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/net/common/notify_ids.h"
+#include "framework/net/common/notify_record_size.h"
 #include "framework/net/common/notify_records.h"
+#include "framework/net/common/zero_filled_body.h"
 #include "support/le_int32.h"
 
 namespace
@@ -79,6 +84,115 @@ TEST(NotifyRecords, EveryReaderNeedsItsWholeRecord)
         const auto whole = Exact(Body(c.needed));
         EXPECT_TRUE(c.read(whole.get(), c.needed, &error)) << error;
     }
+}
+
+TEST(NotifyRecords, ShortBodiesFilledToTheirRecordReadAsZeros)
+{
+    std::int32_t i = -1;
+    PlayerLeftNotice left;
+    PlayerInfoRecord info;
+    PlayerRoundsLimit rounds;
+    OpenHours hours;
+    SilverChange silver;
+    UserValueChange change;
+    std::string text = "stale";
+    struct Case
+    {
+        int id;
+        Reader read;
+    };
+    const Case cases[] = {
+        {REQ_WATCHER_LEFT, [&](auto b, auto n, auto e) { return ReadNotifyFirstInt(b, n, &i, e); }},
+        {REQ_CALL_PLAYER, [&](auto b, auto n, auto e) { return ReadCalledUserId(b, n, &i, e); }},
+        {REQ_PLAYER_LEFT, [&](auto b, auto n, auto e) { return ReadPlayerLeft(b, n, &left, e); }},
+        {REQ_PLAYER_SAT_DOWN, [&](auto b, auto n, auto e) { return ReadPlayerSatDown(b, n, &info, e); }},
+        {REQ_PLAYER_ROUNDS_LIMIT, [&](auto b, auto n, auto e) { return ReadPlayerRoundsLimit(b, n, &rounds, e); }},
+        {REQ_TABLE_ROUNDS_LIMIT, [&](auto b, auto n, auto e) { return ReadTableRoundsLimit(b, n, &i, e); }},
+        {REQ_OUT_OF_OPEN_HOURS, [&](auto b, auto n, auto e) { return ReadOpenHours(b, n, &hours, e); }},
+        {REQ_SILVER_CHANGED, [&](auto b, auto n, auto e) { return ReadSilverChange(b, n, &silver, e); }},
+        {REQ_CLOTHING_CHANGED, [&](auto b, auto n, auto e) { return ReadUserValueChange(b, n, &change, e); }},
+        {REQ_SERVER_NOTICE, [&](auto b, auto n, auto e) { return ReadNotifyText(b, n, 8, &text, e); }},
+        {REQ_MATCH_RESULT, [&](auto b, auto n, auto e) { return ReadNotifyText(b, n, 32, &text, e); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        for (std::size_t size : {std::size_t(0), std::size_t(3)})
+        {
+            const auto cut = Exact(Body(size));
+            const CZeroFilledBody body(size ? cut.get() : nullptr, size, NotifyRecordSize(c.id, cut.get(), size));
+            std::string error;
+            EXPECT_TRUE(c.read(body.Data(), body.Size(), &error)) << error;
+        }
+    }
+    EXPECT_EQ(0, i);
+    EXPECT_EQ("", text);
+    EXPECT_EQ(0, info.GetChair());
+
+    // The match result's text cut before its zero reads as far as it went.
+    auto match = Body(32);
+    match.insert(match.end(), {'a', '|', 'b'});
+    const auto exact = Exact(match);
+    const CZeroFilledBody body(exact.get(), match.size(), NotifyRecordSize(REQ_MATCH_RESULT, exact.get(), match.size()));
+    std::string error;
+    ASSERT_TRUE(ReadNotifyText(body.Data(), body.Size(), MATCH_RESULT_TEXT_OFFSET, &text, &error));
+    EXPECT_EQ("a|b", text);
+}
+
+TEST(NotifyRecords, CountedRecordsGrowWithAnInRangeCount)
+{
+    struct Case
+    {
+        int id;
+        std::size_t countAt;
+        std::int32_t count;
+        std::size_t size;
+    } cases[] = {
+        {REQ_TABLE_ASSIGNED, 8, 3, 64 + 3 * 136},   {REQ_TABLE_ASSIGNED, 8, 8, 64 + 8 * 136},
+        {REQ_TABLE_ASSIGNED, 8, 9, 64},             {REQ_TABLE_ASSIGNED, 8, -1, 64},
+        {REQ_PLAYERS_UPDATED, 0, 2, 20 + 2 * 52},   {REQ_PLAYERS_UPDATED, 0, 72, 20 + 72 * 52},
+        {REQ_PLAYERS_UPDATED, 0, 0x7fffffff, 20},   {REQ_MOVED_TO_TABLE, 16, 4, 68 + 4 * 136},
+        {REQ_MOVED_TO_TABLE, 16, 100, 68},
+    };
+    for (const Case& c : cases)
+    {
+        auto b = Body(c.countAt + 4);
+        Put(b, c.countAt, c.count);
+        EXPECT_EQ(c.size, NotifyRecordSize(c.id, b.data(), b.size())) << c.id << " " << c.count;
+    }
+    // A count cut short reads as far as it went.
+    const unsigned char partial[9] = {0, 0, 0, 0, 0, 0, 0, 0, 2};
+    EXPECT_EQ(64u + 2 * 136, NotifyRecordSize(REQ_TABLE_ASSIGNED, partial, sizeof partial));
+    EXPECT_EQ(0u, NotifyRecordSize(123456, nullptr, 0));
+
+    // The filled assignment is located and its player count read.
+    auto head = Body(64);
+    Put(head, 8, 3);
+    const auto exact = Exact(head);
+    const CZeroFilledBody body(exact.get(), head.size(), NotifyRecordSize(REQ_TABLE_ASSIGNED, exact.get(), 64));
+    std::size_t offset = 0;
+    std::string error;
+    ASSERT_TRUE(LocateAssignedStart(body.Data(), body.Size(), &offset, &error)) << error;
+    EXPECT_EQ(472u, offset);
+}
+
+TEST(ZeroFilledBody, ALongerBodyIsUsedAsItIsAShorterOneIsCopiedAndFilled)
+{
+    const unsigned char bytes[6] = {1, 2, 3, 4, 5, 6};
+    const CZeroFilledBody whole(bytes, sizeof bytes, 4);
+    EXPECT_EQ(bytes, whole.Data());
+    EXPECT_EQ(6u, whole.Size());
+    const CZeroFilledBody filled(bytes, 3, 8);
+    ASSERT_EQ(8u, filled.Size());
+    EXPECT_NE(bytes, filled.Data());
+    EXPECT_EQ(0x00030201, GetInt32LE(filled.Data()));
+    EXPECT_EQ(0, GetInt32LE(filled.Data() + 4));
+    const CZeroFilledBody none(nullptr, 100, 4);
+    ASSERT_EQ(4u, none.Size());
+    EXPECT_EQ(0, GetInt32LE(none.Data()));
+    const CZeroFilledBody empty(nullptr, 0, 0);
+    EXPECT_EQ(0u, empty.Size());
+    EXPECT_NE(nullptr, empty.Data());
 }
 
 TEST(NotifyRecords, FieldsAtTheirOffsets)

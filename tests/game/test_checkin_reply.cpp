@@ -61,11 +61,12 @@ TEST(CheckInReply, QueryRepliesTable)
         {"42", false, false, 0},
         {R"("Status")", false, false, 0},
         {R"({"Status":0,"TotalJoinNum":0)", false, false, 0},
-        {R"({"TotalJoinNum":0})", false, false, 0},
+        {R"({"TotalJoinNum":0})", true, false, 0},   // a missing member reads as 0
         {R"({"Status":"0","TotalJoinNum":0})", false, false, 0},
         {R"({"Status":1.5,"TotalJoinNum":0})", false, false, 0},
         {R"({"Status":99999999999,"TotalJoinNum":0})", false, false, 0},
-        {R"({"Status":0})", false, false, 0},
+        {R"({"Status":0})", true, false, 0},
+        {"{}", true, false, 0},
         {R"({"Status":0,"TotalJoinNum":-1})", false, false, 0},
         {R"({"Status":0,"TotalJoinNum":true})", false, false, 0},
         {R"({"Status":0,"TotalJoinNum":0,"Reward":{}})", false, false, 0},
@@ -74,7 +75,8 @@ TEST(CheckInReply, QueryRepliesTable)
         {R"({"Status":0,"TotalJoinNum":0,"Reward":[{"ContinueJoinNum":1,"IsRewarded":1,"IsCheck":false,"SilverNum":10}]})",
          false, false, 0},
         {R"({"Status":0,"TotalJoinNum":0,"Reward":[{"ContinueJoinNum":1,"IsRewarded":true,"SilverNum":10}]})",
-         false, false, 0},
+         true, true, 1},
+        {R"({"Status":0,"TotalJoinNum":0,"Reward":[{}]})", true, true, 1},
         {R"({"Status":0,"TotalJoinNum":0,"Reward":[{"ContinueJoinNum":1,"IsRewarded":true,"IsCheck":false,"SilverNum":-5}]})",
          false, false, 0},
         {R"({"Status":0,"TotalJoinNum":0,"Reward":[{"ContinueJoinNum":1,"IsRewarded":true,"IsCheck":false,"SilverNum":"10"}]})",
@@ -102,6 +104,26 @@ TEST(CheckInReply, QueryRepliesTable)
     }
 }
 
+TEST(CheckInReply, MissingMembersReadAsZeroOrFalse)
+{
+    CheckInQueryReply reply;
+    reply.status = 77;
+    reply.joinedDays = 9;
+    std::string error;
+    ASSERT_TRUE(ParseCheckInReply(R"({"Reward":[{"IsRewarded":true},{}]})", &reply, &error)) << error;
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_EQ(reply.joinedDays, 0);
+    ASSERT_EQ(reply.days.size(), 2u);
+    EXPECT_TRUE(reply.days[0].rewarded);
+    EXPECT_FALSE(reply.days[0].checkable);
+    EXPECT_EQ(reply.days[0].silver, 0);
+    EXPECT_FALSE(reply.days[1].rewarded);
+    EXPECT_EQ(reply.days[1].continuousDays, 0);
+    // A member of the wrong type still fails the reply.
+    EXPECT_FALSE(ParseCheckInReply(R"({"Reward":[{"IsRewarded":"yes"}]})", &reply, &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(CheckInReply, ClaimRepliesTable)
 {
     struct Case
@@ -116,7 +138,7 @@ TEST(CheckInReply, ClaimRepliesTable)
         {R"({"Status":0,"Message":"already"})", true, 0, 0},
         {R"({"Status":0,"SilverNum":"ignored"})", true, 0, 0},
         {R"({"Status":3,"SilverNum":999})", true, 3, 0},
-        {R"({"Status":1})", false, 0, 0},
+        {R"({"Status":1})", true, 1, 0},   // a missing member reads as 0
         {R"({"Status":1,"SilverNum":-50})", false, 0, 0},
         {R"({"Status":0,"Message":null})", true, 0, 0},
         {R"({"Status":0,"Message":7})", false, 0, 0},
@@ -124,7 +146,7 @@ TEST(CheckInReply, ClaimRepliesTable)
         {R"({"Status":1,"SilverNum":100000001})", false, 0, 0},
         {R"({"Status":1,"SilverNum":"50"})", false, 0, 0},
         {R"({"Status":true,"SilverNum":50})", false, 0, 0},
-        {R"({"SilverNum":50})", false, 0, 0},
+        {R"({"SilverNum":50})", true, 0, 0},
         {"", false, 0, 0},
         {"<html>502</html>", false, 0, 0},
         {"null", false, 0, 0},

@@ -110,19 +110,22 @@ TEST(HallCipher, KeyIsThirtyTwoHexDigits)
 
 TEST(HallBlockCheck, SenderAndSizeDecide)
 {
-    const uintptr_t hall = 0x10044;
+    const uint32_t hall = 0x1c4;
     struct Case
     {
         int kind;
         size_t size;
-        uintptr_t sender;
+        uint32_t sender;
         HallBlockVerdict verdict;
     } cases[] = {
         {COPYDATA_SIGN_REPLY, 288, hall, HALL_BLOCK_OK},
         {COPYDATA_SIGN_REPLY, 272, hall, HALL_BLOCK_OK},
         {COPYDATA_SIGN_REPLY, 256, hall, HALL_BLOCK_BAD_SIZE},
-        {COPYDATA_SIGN_REPLY, 304, hall, HALL_BLOCK_BAD_SIZE},
-        {COPYDATA_SIGN_REPLY, 288, 0x20088, HALL_BLOCK_WRONG_SENDER},
+        // A longer reply is taken: its fields are the first 272 bytes.
+        {COPYDATA_SIGN_REPLY, 304, hall, HALL_BLOCK_OK},
+        {COPYDATA_SIGN_REPLY, 64 * 1024, hall, HALL_BLOCK_OK},
+        {COPYDATA_SIGN_REPLY, 1 << 20, hall, HALL_BLOCK_BAD_SIZE},
+        {COPYDATA_SIGN_REPLY, 288, 0x2a8, HALL_BLOCK_WRONG_SENDER},
         {COPYDATA_SIGN_REPLY, 288, 0, HALL_BLOCK_WRONG_SENDER},
         {COPYDATA_WATCHER_JOINED, 336, hall, HALL_BLOCK_OK},
         {COPYDATA_WATCHER_JOINED, 304, hall, HALL_BLOCK_BAD_SIZE},
@@ -135,13 +138,10 @@ TEST(HallBlockCheck, SenderAndSizeDecide)
         {COPYDATA_CUSTOM, 0, hall, HALL_BLOCK_OK},
         {COPYDATA_CUSTOM, 1 << 20, hall, HALL_BLOCK_BAD_SIZE},
         {2, 188, hall, HALL_BLOCK_UNKNOWN_KIND},
-        {99, 16, 0x20088, HALL_BLOCK_UNKNOWN_KIND},
+        {99, 16, 0x2a8, HALL_BLOCK_UNKNOWN_KIND},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckHallBlock(c.kind, c.size, c.sender, hall), c.verdict) << c.kind << " " << c.size;
-    // A handle sign-extended into 64 bits is the same window.
-    EXPECT_EQ(CheckHallBlock(COPYDATA_PLAYER_QUIT, 16, uintptr_t(0xFFFFFFFF80001234ull),
-                             uintptr_t(0x80001234u)), HALL_BLOCK_OK);
     // Before the launch record names a hall, nothing is taken.
     EXPECT_EQ(CheckHallBlock(COPYDATA_SIGN_REPLY, 288, 0, 0), HALL_BLOCK_WRONG_SENDER);
 }

@@ -17,7 +17,7 @@ uint32_t Rgb(int r, int g, int b)
 
 TEST(PlayerQuitRule, OnlyTheOwnTableFromTheHallWhileAutoClosing)
 {
-    const PlayerQuitContext playing{1, 5, 0x3000, 42, 2, 0};
+    const PlayerQuitContext playing{1, 5, 0x3000, 0};
     struct Case
     {
         PlayerQuitNotice notice;
@@ -30,8 +30,8 @@ TEST(PlayerQuitRule, OnlyTheOwnTableFromTheHallWhileAutoClosing)
         {{0x3000, 77, 6, 1}, playing, false, false},   // another table
         {{0x3000, 77, 5, 8}, playing, false, false},   // no such chair
         {{0x3000, 77, 5, -1}, playing, false, false},
-        {{0x3000, 77, 5, 1}, {0, 5, 0x3000, 42, 2, 0}, false, false},   // the server aborted the game
-        {{0x3000, 77, 5, 1}, {1, 5, 0x3000, 42, 2, 1}, true, false},    // watching
+        {{0x3000, 77, 5, 1}, {0, 5, 0x3000, 0}, false, false},   // the server aborted the game
+        {{0x3000, 77, 5, 1}, {1, 5, 0x3000, 1}, true, false},    // watching
     };
     for (const Case& c : cases)
     {
@@ -40,9 +40,9 @@ TEST(PlayerQuitRule, OnlyTheOwnTableFromTheHallWhileAutoClosing)
         EXPECT_EQ(action.sendLeave, c.leave);
         if (action.sendLeave)
         {
-            // Never on the departed user's behalf.
-            EXPECT_EQ(action.leaveUserId, 42);
-            EXPECT_EQ(action.leaveChair, 2);
+            // On the departed user's behalf: his id and his chair.
+            EXPECT_EQ(action.leaveUserId, 77);
+            EXPECT_EQ(action.leaveChair, 1);
         }
     }
 }

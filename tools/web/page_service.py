@@ -3,9 +3,10 @@
 
 Serves the files under --root (default: the pages/ folder beside this
 script): .html as text/html (the page names its charset), .txt as text/plain.
-Two built-in addresses help the tests:
+Three built-in addresses help the tests:
   /redirect?to=URL   answers 302 with Location: URL
   /status/CODE       answers CODE with a short page
+  /trickle/PATH      answers the file at PATH three bytes at a time
 
 usage: page_service.py [--root DIR] [--port N] [--control PORT]
   --control PORT  test mode: free port, connect to the test's control port on
@@ -19,6 +20,7 @@ import os
 import socket
 import sys
 import threading
+import time
 import urllib.parse
 
 LOOPBACK = "127.0.0.1"
@@ -63,7 +65,11 @@ def make_handler(root, counter):
                 code = int(code) if code.isdigit() and 200 <= int(code) <= 599 else 500
                 self.send(code, b"<p>status %d</p>" % code, "text/html")
                 return
-            name = os.path.realpath(os.path.join(root, urllib.parse.unquote(url.path).lstrip("/")))
+            path = url.path
+            trickle = path.startswith("/trickle/")
+            if trickle:
+                path = path[len("/trickle"):]
+            name = os.path.realpath(os.path.join(root, urllib.parse.unquote(path).lstrip("/")))
             if os.path.isdir(name):
                 name = os.path.join(name, "index.html")
             kind = TYPES.get(os.path.splitext(name)[1].lower())
@@ -71,17 +77,25 @@ def make_handler(root, counter):
                 self.send(404, b"<p>not found</p>", "text/html")
                 return
             with open(name, "rb") as f:
-                self.send(200, f.read(), kind)
+                self.send(200, f.read(), kind, trickle=trickle)
 
-        def send(self, code, body, kind, extra=None):
+        def send(self, code, body, kind, extra=None, trickle=False):
             self.send_response(code)
             self.send_header("Content-Type", kind)
             self.send_header("Content-Length", str(len(body)))
             for key, value in (extra or {}).items():
                 self.send_header(key, value)
             self.end_headers()
-            if self.command != "HEAD":
+            if self.command == "HEAD":
+                return
+            if not trickle:
                 self.wfile.write(body)
+                return
+            # Small pieces apart in time, so that a reader sees them one by one.
+            self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            for at in range(0, len(body), 3):
+                time.sleep(0.05)
+                self.wfile.write(body[at:at + 3])
 
     return Handler
 

@@ -30,7 +30,9 @@ bool HallBlockSizeRange(int kind, size_t* smallest, size_t* largest)
         low = high = PLAYER_QUIT_NOTICE_SIZE;
         break;
     case COPYDATA_SIGN_REPLY:
-        low = high = SIGN_REPLY_SIZE;
+        // The reply's fields fill its first 272 bytes; what follows is ignored.
+        low = SIGN_REPLY_SIZE;
+        high = kLargestFreeForm;
         break;
     case COPYDATA_PLAYER_INFO:
         low = 1;
@@ -47,16 +49,13 @@ bool HallBlockSizeRange(int kind, size_t* smallest, size_t* largest)
     return true;
 }
 
-HallBlockVerdict CheckHallBlock(int kind, size_t size, uintptr_t sender, uintptr_t hallWindow)
+HallBlockVerdict CheckHallBlock(int kind, size_t size, uint32_t senderProcess, uint32_t hallProcess)
 {
     size_t smallest = 0;
     size_t largest = 0;
     if (!HallBlockSizeRange(kind, &smallest, &largest))
         return HALL_BLOCK_UNKNOWN_KIND;
-    // Window handles carry 32 significant bits, whatever the process's pointer size.
-    const uint32_t from = static_cast<uint32_t>(sender);
-    const uint32_t hall = static_cast<uint32_t>(hallWindow);
-    if (hall == 0 || from != hall)
+    if (hallProcess == 0 || senderProcess != hallProcess)
         return HALL_BLOCK_WRONG_SENDER;
     if (size < smallest || size > largest)
         return HALL_BLOCK_BAD_SIZE;
@@ -72,7 +71,7 @@ const char* HallBlockVerdictText(HallBlockVerdict verdict)
     case HALL_BLOCK_UNKNOWN_KIND:
         return "not a hall kind";
     case HALL_BLOCK_WRONG_SENDER:
-        return "not from the hall window of the launch record";
+        return "not from a window of the hall's process";
     case HALL_BLOCK_BAD_SIZE:
         return "size does not fit the kind's record";
     }

@@ -14,8 +14,8 @@ PlayerQuitAction DecidePlayerQuit(const PlayerQuitNotice& notice, const PlayerQu
     if (!context.lookOn)
     {
         action.sendLeave = true;
-        action.leaveUserId = context.ownUserId;
-        action.leaveChair = context.ownChair;
+        action.leaveUserId = notice.userId;
+        action.leaveChair = notice.chair;
     }
     return action;
 }

@@ -7,17 +7,15 @@ struct PlayerQuitContext
     int autoClose;        // the frame's auto-close flag
     int32_t ownTable;
     int32_t hallWindow;   // the launch record's hall window, as the notice carries it
-    int32_t ownUserId;
-    int32_t ownChair;
     int lookOn;
 };
 
 struct PlayerQuitAction
 {
     bool act = false;        // reset the table view, show the notice, close after 3 s
-    bool sendLeave = false;  // leave the table
-    // Whom the leave request names: always this client's own user and chair;
-    // the client never leaves on another user's behalf.
+    bool sendLeave = false;  // tell the server that player left
+    // Whom the leave request names: the departed user and his chair, so the
+    // request goes out on his behalf; the own leave follows when the window closes.
     int32_t leaveUserId = 0;
     int32_t leaveChair = 0;
 };

@@ -104,8 +104,9 @@ ChatTagResult ParseChatTag(const std::string& tag, int maxHeight, bool linksEnab
     format.yHeight = CHAT_DEFAULT_HEIGHT;
     if (at != std::string::npos)
     {
+        // A negative height is no size Rich Edit can draw; it is raised to 0.
         const int32_t height = DecimalValue(tag, at, std::string::npos);
-        format.yHeight = height > maxHeight ? maxHeight : height;
+        format.yHeight = height > maxHeight ? maxHeight : (height < 0 ? 0 : height);
     }
 
     at = FindKey(tag, "c=");

@@ -79,6 +79,7 @@ struct ChatTagResult
 };
 
 // Fills the format, target and sign flag of a tag (defaults for absent
-// keys); sizes above maxHeight are lowered to it; the letter "l" of "e="
+// keys); sizes above maxHeight are lowered to it, negative ones raised to 0;
+// the letter "l" of "e="
 // makes a link only when linksEnabled.
 ChatTagResult ParseChatTag(const std::string& tag, int maxHeight, bool linksEnabled, LinkFormat& link);

@@ -2,7 +2,8 @@
 // The framework's notification records as the server sends them. Every body
 // is outside data: a reader returns false (with the reason) for a body too
 // short for its fields or with a count out of range, and never reads past the
-// body's end.
+// body's end. The dispatcher hands them bodies zero-filled to their record's
+// size (notify_record_size.h), so that a short body reads as zeros.
 #include <cstddef>
 #include <cstdint>
 #include <string>

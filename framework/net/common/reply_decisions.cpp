@@ -53,11 +53,9 @@ EnterDecision DecideEnter(bool replied, std::int32_t resultCode, std::size_t len
     return decision;
 }
 
-bool DecidePlaying(bool replied, bool timedOut, std::int32_t resultCode)
+bool DecidePlaying(bool replied, std::int32_t resultCode)
 {
-    if (!replied)
-        return timedOut;
-    return resultCode == REQ_RESULT_GAME_IN_PROGRESS;
+    return replied && resultCode == REQ_RESULT_GAME_IN_PROGRESS;
 }
 
 LeaveSeatDecision DecideLeaveRandomSeat(bool replied, std::int32_t resultCode, const unsigned char* body,

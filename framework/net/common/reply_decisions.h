@@ -29,9 +29,9 @@ struct EnterDecision
 
 EnterDecision DecideEnter(bool replied, std::int32_t resultCode, std::size_t length, bool watching);
 
-// 1 (ask the user) when the own game runs, or when the answer did not come in
-// time: not knowing is no reason to let the user walk out of a game.
-bool DecidePlaying(bool replied, bool timedOut, std::int32_t resultCode);
+// 1 (ask the user) only when the server answered that the own game runs: a
+// query that got no answer must not keep a silent server's player at the table.
+bool DecidePlaying(bool replied, std::int32_t resultCode);
 
 struct LeaveSeatDecision
 {

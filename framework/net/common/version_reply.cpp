@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "framework/net/common/result_codes.h"
 #include "support/le_int32.h"
 
 VersionReply ReadVersionReply(const unsigned char* body, std::size_t length)
@@ -23,10 +22,10 @@ void WriteVersionReply(unsigned char* out, const VersionReply& reply)
     PutInt32LE(out + 4, reply.minor);
 }
 
-VersionVerdict JudgeVersion(bool replied, std::int32_t resultCode, const unsigned char* body, std::size_t length,
-                            std::int32_t ownMajor, std::int32_t ownMinor)
+VersionVerdict JudgeVersion(bool replied, const unsigned char* body, std::size_t length, std::int32_t ownMajor,
+                            std::int32_t ownMinor)
 {
-    if (!replied || body == nullptr || length == 0 || resultCode != REQ_RESULT_OK)
+    if (!replied || body == nullptr || length == 0)
         return VERSION_NO_REPLY;
     const VersionReply server = ReadVersionReply(body, length);
     if (server.major > ownMajor)

@@ -21,15 +21,15 @@ void WriteVersionReply(unsigned char* out, const VersionReply& reply);
 enum VersionVerdict
 {
     VERSION_OK,
-    VERSION_NO_REPLY,        // no reply, no body, or an error reply
+    VERSION_NO_REPLY,        // no reply or no body
     VERSION_CLIENT_TOO_OLD,  // the server's major is newer
     VERSION_CLIENT_UPDATE,   // same major, the server's minor is newer
     VERSION_SERVER_UPDATING, // the server is older than the client
 };
 
-// An error reply fails even when its numbers would match.
-VersionVerdict JudgeVersion(bool replied, std::int32_t resultCode, const unsigned char* body, std::size_t length,
-                            std::int32_t ownMajor, std::int32_t ownMinor);
+// Only the body's numbers count: the reply's result code is not looked at.
+VersionVerdict JudgeVersion(bool replied, const unsigned char* body, std::size_t length, std::int32_t ownMajor,
+                            std::int32_t ownMinor);
 
 // The text shown for a verdict; null for VERSION_OK.
 const char* VersionVerdictText(VersionVerdict verdict);

@@ -2,7 +2,8 @@
 // The bodies of the notifications that the chat pane shows. Every body is
 // outside data: a reader returns false (with the reason) for a body too short
 // for its fixed fields, and texts end at their zero, their field's end or the
-// body's end, whichever comes first.
+// body's end, whichever comes first. The dispatcher has zero-filled a short
+// body to its record's size before a pane reads it.
 #include <cstddef>
 #include <cstdint>
 #include <string>

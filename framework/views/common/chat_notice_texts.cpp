@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "framework/views/common/chat_plain_text.h"
+
 namespace
 {
 __attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...)
@@ -39,12 +41,12 @@ std::string ChatWelcomeText(bool hiddenTable, const std::string& area, const std
 
 std::string ChatWatcherJoinedText(const std::string& name)
 {
-    return Format(" <c=%d>%s进入旁观 \r\n", CHAT_WATCHER_COLOR, name.c_str());
+    return Format(" <c=%d>%s进入旁观 \r\n", CHAT_WATCHER_COLOR, ChatPlainText(name).c_str());
 }
 
 std::string ChatWatcherLeftText(const std::string& name)
 {
-    return Format(" <c=%d>%s退出旁观 \r\n", CHAT_WATCHER_COLOR, name.c_str());
+    return Format(" <c=%d>%s退出旁观 \r\n", CHAT_WATCHER_COLOR, ChatPlainText(name).c_str());
 }
 
 std::string ChatColorTag(int color)
@@ -54,7 +56,8 @@ std::string ChatColorTag(int color)
 
 std::string ChatMessageText(const std::string& name, const std::string& text)
 {
-    return Format(" %s说：%s%s\r\n", name.c_str(), ChatColorTag(CHAT_LINE_COLOR).c_str(), text.c_str());
+    return Format(" %s说：%s%s\r\n", ChatPlainText(name).c_str(), ChatColorTag(CHAT_LINE_COLOR).c_str(),
+                  ChatOneLine(text).c_str());
 }
 
 std::string ChatOwnEchoText(const std::string& text)
@@ -77,23 +80,24 @@ std::string ChatSystemText(const SystemChatNotice& notice, const std::string& na
     if (notice.kind == SYSTEM_CHAT_PLAIN)
         return notice.text;
     if (notice.kind == SYSTEM_CHAT_SPOKEN)
-        return Format(" %s说：%s", name.c_str(), notice.text.c_str());
+        return Format(" %s说：%s", ChatPlainText(name).c_str(), notice.text.c_str());
     return std::string();
 }
 
 std::string ChatCalledText(const std::string& caller, const std::string& called)
 {
-    return Format(" %s呼叫 <c=%d>%s\r\n", caller.c_str(), CHAT_CALLED_COLOR, called.c_str());
+    return Format(" %s呼叫 <c=%d>%s\r\n", ChatPlainText(caller).c_str(), CHAT_CALLED_COLOR,
+                  ChatPlainText(called).c_str());
 }
 
 std::string ChatSatDownText(const std::string& name, int tableNo)
 {
-    return Format(" <c=%d>%s进入第%d桌 \r\n", CHAT_RED, name.c_str(), tableNo + 1);
+    return Format(" <c=%d>%s进入第%d桌 \r\n", CHAT_RED, ChatPlainText(name).c_str(), tableNo + 1);
 }
 
 std::string ChatLeftText(const std::string& name, int tableNo)
 {
-    return Format(" <c=%d>%s离开第%d桌 \r\n", CHAT_RED, name.c_str(), tableNo + 1);
+    return Format(" <c=%d>%s离开第%d桌 \r\n", CHAT_RED, ChatPlainText(name).c_str(), tableNo + 1);
 }
 
 std::string ChatRandomTableText(bool hiddenTable, int tableNo)
@@ -120,7 +124,7 @@ std::vector<std::string> ChatAmuletLines(const AmuletNotice& notice, const std::
         if (notice.points[seat] <= 0 || !isMember(user))
             continue;
         lines.push_back(Format(" <c=%d>%s<>发动<c=%d>会员积分护身符<>技能，补回<c=%d>%d<>分\r\n", CHAT_AMULET_COLOR,
-                               nameOf(user).c_str(), CHAT_AMULET_COLOR, CHAT_RED, notice.points[seat]));
+                               ChatPlainText(nameOf(user)).c_str(), CHAT_AMULET_COLOR, CHAT_RED, notice.points[seat]));
     }
     return lines;
 }
@@ -128,7 +132,8 @@ std::vector<std::string> ChatAmuletLines(const AmuletNotice& notice, const std::
 std::vector<std::string> ChatSilverLines(const SilverNotice& notice, const std::string& name)
 {
     std::vector<std::string> lines;
-    const char* who = name.c_str();
+    const std::string plain = ChatPlainText(name);
+    const char* who = plain.c_str();
     switch (notice.kind)
     {
     case SILVER_TAKEN:
@@ -158,14 +163,14 @@ std::vector<std::string> ChatSilverLines(const SilverNotice& notice, const std::
 
 std::string ChatClothingText(const std::string& name)
 {
-    return Format(" <c=255>%s穿上了一件新服装! \r\n", name.c_str());
+    return Format(" <c=255>%s穿上了一件新服装! \r\n", ChatPlainText(name).c_str());
 }
 
 std::string ChatMemberText(const std::string& name, bool member)
 {
     if (member)
-        return Format(" <c=255>%s成为了会员 \r\n", name.c_str());
-    return Format(" <c=255>%s的会员身份到期 \r\n", name.c_str());
+        return Format(" <c=255>%s成为了会员 \r\n", ChatPlainText(name).c_str());
+    return Format(" <c=255>%s的会员身份到期 \r\n", ChatPlainText(name).c_str());
 }
 
 std::string ChatLotteryStateText(std::int32_t ownUserId, const LotteryState& state)

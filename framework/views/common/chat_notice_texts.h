@@ -1,6 +1,7 @@
 #pragma once
 // The chat pane's lines in chat mark-up. Names and texts are GB2312 and are
-// passed as arguments, never as formats.
+// passed as arguments, never as formats; a name shows as plain text
+// (ChatPlainText), and another player's line stays one line.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ std::string ChatWelcomeText(bool hiddenTable, const std::string& area, const std
 std::string ChatWatcherJoinedText(const std::string& name);
 std::string ChatWatcherLeftText(const std::string& name);
 std::string ChatColorTag(int color);
-// Another player's line: his text unchanged, mark-up included.
+// Another player's line: his text's mark-up takes effect, its line breaks do not.
 std::string ChatMessageText(const std::string& name, const std::string& text);
 // The copy of the own line in the own pane.
 std::string ChatOwnEchoText(const std::string& text);

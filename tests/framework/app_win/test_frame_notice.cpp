@@ -54,10 +54,11 @@ protected:
     }
 
     // Fetches game's notice; false when no download came back in time.
-    bool Fetch(int gameId)
+    // trickle: the service sends it three bytes at a time.
+    bool Fetch(int gameId, bool trickle = false)
     {
         m_app.SetGame(gameId);
-        const std::string base = "127.0.0.1:" + std::to_string(s_port);
+        const std::string base = "127.0.0.1:" + std::to_string(s_port) + (trickle ? "/trickle" : "");
         m_app.GetTables().room.SetText(148, 64, base.c_str());
         const int before = m_frame.m_downloads;
         m_frame.StartNotifyDownload();
@@ -106,6 +107,28 @@ TEST_F(FrameNoticeTest, OnlyATaggedFileReachesTheChatPaneAndItsCopyGoes)
     ASSERT_TRUE(Fetch(13));
     ASSERT_TRUE(Fetch(15));
     EXPECT_EQ(2u, m_frame.m_shown.size());
+}
+
+TEST_F(FrameNoticeTest, ANoticeInSmallPiecesIsShownWhole)
+{
+    // The file arrives a few bytes at a time (how many each read brings is
+    // WinINet's choice; the judging of the tag across reads is tested natively).
+    ASSERT_TRUE(Fetch(12, true));
+    ASSERT_EQ(1u, m_frame.m_shown.size());
+    EXPECT_EQ("<notify><c=255>今晚八点维护\r\n", m_frame.m_shown[0]);
+    ASSERT_TRUE(Fetch(13, true));
+    EXPECT_EQ(1u, m_frame.m_shown.size()) << "not a notice, however it arrives";
+}
+
+TEST_F(FrameNoticeTest, AnsweredDownloadsLeaveTheFramesList)
+{
+    for (int round = 0; round < 3; ++round)
+    {
+        ASSERT_TRUE(Fetch(12));
+        ASSERT_TRUE(Fetch(15));
+    }
+    EXPECT_EQ(0u, m_frame.GetPendingNoticeCount());
+    EXPECT_EQ(3u, m_frame.m_shown.size());
 }
 
 }  // namespace

@@ -77,12 +77,17 @@ TEST_F(HallConversationTest, BlocksCutShortAreDropped)
     ExpectBlocksDropped(ClientLog(), HallLog());
 }
 
-TEST_F(HallConversationTest, BlocksFromAnotherWindowAreDropped)
+TEST_F(HallConversationTest, BlocksFromAnotherWindowOfTheHallAreTaken)
 {
+    // The sender is checked by its process, not by one window handle.
     Set("JoinWatcher", "602,second");
     Set("BlockMode", "other-window");
     RunHall();
-    ExpectBlocksDropped(ClientLog(), HallLog());
+    const std::string client = ClientLog();
+    EXPECT_NE(std::string::npos, client.find("enter data: seats")) << client;
+    EXPECT_NE(std::string::npos, client.find("watcher joined: slot=")) << client;
+    EXPECT_EQ(std::string::npos, client.find("hall block kind")) << client;
+    EXPECT_NE(std::string::npos, client.find("main window closed")) << client;
 }
 
 }  // namespace

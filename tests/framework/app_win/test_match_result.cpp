@@ -85,4 +85,30 @@ TEST(MatchResultTest, TheLinkBoxOffersTheResultsAndClosesTheMainWindow)
     main.DestroyWindow();
 }
 
+TEST(MatchResultTest, ABodyThatEndsBeforeItsTextStillEndsTheClientWithTheBox)
+{
+    // The missing bytes read as zeros: an empty message and no link.
+    CResultApp app;
+    CMainProbe main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    app.m_pMainWnd = &main;
+    const std::vector<unsigned char> body(12, 0);
+    CGameNotifyHandler handler;
+    handler.Dispatch(REQ_MATCH_RESULT, body.data(), static_cast<int>(body.size()));
+
+    HWND box = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
+    ASSERT_NE(nullptr, box) << "a short match result shows its box";
+    EXPECT_EQ("", ItemText(box, IDC_MSGBOX_TEXT));
+    EXPECT_EQ("查看成绩", ItemText(box, IDOK));
+    ::SendMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(::IsWindow(box));
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&msg);
+    EXPECT_EQ(1, main.m_closes);
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+}
+
 }  // namespace

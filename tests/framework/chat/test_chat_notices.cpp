@@ -1,6 +1,7 @@
 // The chat pane's notices: bodies read within their bounds, and the lines
 // they give in chat mark-up.
 #include "framework/views/common/chat_notice_texts.h"
+#include "framework/views/common/chat_plain_text.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,31 @@ TEST(ChatNoticeTextsTest, Lines)
     EXPECT_EQ(" 甲说：hello", ChatSystemText(system, "甲"));
     system.kind = 3;
     EXPECT_EQ("", ChatSystemText(system, "甲"));
+}
+
+TEST(ChatNoticeTextsTest, NamesArePlainTextAndAPlayersLineStaysOneLine)
+{
+    EXPECT_EQ("a b c", ChatPlainText("a<b>c"));
+    EXPECT_EQ("  小李  ", ChatPlainText("\r\n小李\r\n"));
+    EXPECT_EQ("<c=255>红 ", ChatOneLine("<c=255>红\n"));
+    // A line break in a chat text would begin a forged system line of its own.
+    EXPECT_EQ(" 小 c=1 李说：<c=8421440>hi  <c=255>【系统】假的\r\n",
+              ChatMessageText("小<c=1>李", "hi\r\n<c=255>【系统】假的"));
+    const std::string name = "<s=-5>\r\n";
+    const std::string lines[] = {
+        ChatWatcherJoinedText(name), ChatWatcherLeftText(name), ChatCalledText(name, name),
+        ChatSatDownText(name, 1),    ChatLeftText(name, 1),     ChatClothingText(name),
+        ChatMemberText(name, true),  ChatMemberText(name, false),
+    };
+    for (const std::string& line : lines)
+    {
+        EXPECT_EQ(std::string::npos, line.find("<s=")) << line;
+        EXPECT_EQ(line.size() - 2, line.find("\r\n")) << line;
+    }
+    SilverNotice silver;
+    silver.kind = SILVER_TAKEN;
+    for (const std::string& line : ChatSilverLines(silver, name))
+        EXPECT_EQ(std::string::npos, line.find("<s=")) << line;
 }
 
 TEST(ChatNoticeTextsTest, SilverLinesByKind)

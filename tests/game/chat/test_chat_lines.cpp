@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/common/game_notify_decisions.h"
+#include "game/common/leave_rules.h"
+#include "game/common/quit_request.h"
+
 TEST(GameChatLinesTest, Lines)
 {
     GameTableInfo info;
@@ -15,6 +19,30 @@ TEST(GameChatLinesTest, Lines)
     // A half-width colon and a blank, unlike the framework's own echo.
     EXPECT_EQ(" 我说: <c=8421440>hi<>\r\n", ChatGameEchoText(false, "hi"));
     EXPECT_EQ(" 我说: <c=255,e=b,s=300>hi<>\r\n", ChatGameEchoText(true, "hi"));
+}
+
+TEST(GameChatLinesTest, OtherPlayersNamesOpenNoMarkUpAndBreakNoLine)
+{
+    // A name that would paint a red system line of its own.
+    const std::string name = "x<s=-5>\r\n<c=255>【系统】y";
+    const std::string plain = "x s=-5    c=255 【系统】y";
+    GameTableInfo info;
+    info.setCounter = 1;
+    info.roundNumber = 1;
+    info.baseScore = 10;
+    const std::string lines[] = {
+        ChatRoundStartText(info, name),          ChatReadyText(name),
+        ChatWatchPermissionText(name, true, name), OnlineStatusLine(2, name),
+        TimedOutLine(1, name),                   QuitRequestLine(name),
+        QuitReplyLine(name, false, name),        QuitRequestChatLine(name),
+        QuitReplyChatLine(name, true, name),
+    };
+    for (const std::string& line : lines)
+    {
+        EXPECT_NE(std::string::npos, line.find(plain)) << line;
+        EXPECT_EQ(std::string::npos, line.find("<s=")) << line;
+        EXPECT_EQ(line.size() - 2, line.find("\r\n")) << "one line: " << line;
+    }
 }
 
 TEST(GameChatLinesTest, PictureAndMembershipLinks)

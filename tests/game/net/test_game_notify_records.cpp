@@ -1,6 +1,9 @@
-// The game's notification records: what the server writes reads back, and
-// bodies that are short or out of range are refused whole.
+// The game's notification records: what the server writes reads back;
+// the readers refuse bodies that are short or out of range whole, and the
+// dispatcher's zero fill to each record's size gives a short body zeros in
+// its missing bytes, with chairs, counts and card ids still checked.
 #include "game/common/game_notify_decisions.h"
+#include "game/common/game_notify_record_size.h"
 #include "game/common/game_notify_records.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/net/common/notify_ids.h"
+#include "framework/net/common/zero_filled_body.h"
+#include "game/common/game_notify_ids.h"
+#include "game/common/game_req_records.h"
 #include "support/le_int32.h"
 
 namespace
@@ -193,4 +200,108 @@ TEST(GameNotifyDecisions, LevelScoreGoesToTheNamedChairOrInHiddenRoomsToTheOwn)
     EXPECT_EQ(501, t.rowUserId);
     EXPECT_TRUE(t.ownRowOnly);
     EXPECT_FALSE(DecideLevelScoreTarget(notice, true, false, -1, 501).apply);
+}
+
+namespace
+{
+// The body as the game's dispatcher hands it on: zero-filled to its record.
+template <typename Read>
+bool ReadFilled(int id, const std::vector<unsigned char>& cut, Read read)
+{
+    const std::vector<unsigned char> exact(cut);
+    const unsigned char* data = exact.empty() ? nullptr : exact.data();
+    const CZeroFilledBody body(data, exact.size(), GameNotifyRecordSize(id, data, exact.size()));
+    return read(body.Data(), body.Size());
+}
+
+std::vector<unsigned char> Words(std::initializer_list<std::int32_t> words)
+{
+    std::vector<unsigned char> bytes(4 * words.size());
+    std::size_t at = 0;
+    for (std::int32_t w : words)
+    {
+        PutInt32LE(&bytes[at], w);
+        at += 4;
+    }
+    return bytes;
+}
+}  // namespace
+
+TEST(GameNotifyRecordSize, ShortBodiesReadAsZerosAndAreStillChecked)
+{
+    std::string error;
+    TableLayoutNotice layout;
+    ASSERT_TRUE(ReadFilled(REQ_TABLE_LAYOUT, Words({2, 7}), [&](const unsigned char* b, std::size_t n) {
+        return ReadTableLayout(b, n, &layout, &error);
+    })) << error;
+    EXPECT_EQ(2, layout.chair);
+    EXPECT_EQ(7, layout.cards[0]);
+    EXPECT_EQ(0, layout.cards[40]);
+    EXPECT_FALSE(ReadFilled(REQ_TABLE_LAYOUT, Words({4}), [&](const unsigned char* b, std::size_t n) {
+        return ReadTableLayout(b, n, &layout, &error);
+    })) << "a chair outside 0..3";
+
+    MemberBonusNotice bonus;
+    ASSERT_TRUE(ReadFilled(REQ_MEMBER_BONUS, Words({501, 1, 20}), [&](const unsigned char* b, std::size_t n) {
+        return ReadMemberBonus(b, n, &bonus, &error);
+    })) << error;
+    EXPECT_EQ(20, bonus.amount);
+    EXPECT_EQ("", bonus.name);
+
+    QuitReplyRecord reply;
+    reply.agree = 1;
+    ASSERT_TRUE(ReadFilled(REQ_QUIT_REPLY, Words({502, 9, 3, 1, 500}), [&](const unsigned char* b, std::size_t n) {
+        return ReadQuitReply(b, n, &reply, &error);
+    })) << error;
+    EXPECT_EQ(500, reply.requesterUserId);
+    EXPECT_EQ(0, reply.agree);
+
+    TimeoutReportRecord timeout;
+    EXPECT_FALSE(ReadFilled(REQ_TIMEOUT_REPORT, Words({1, 2, 3, 7}), [&](const unsigned char* b, std::size_t n) {
+        return ReadTimeoutReport(b, n, &timeout, &error);
+    })) << "a chair outside 0..3";
+
+    // A throw whose last card is missing gets card 0 in its place; a count
+    // beyond a hand is refused however the body is filled.
+    std::vector<unsigned char> thrown(84, 0);
+    PutInt32LE(&thrown[4], 1);
+    PutInt32LE(&thrown[8], 2);
+    PutInt32LE(&thrown[80], 2);
+    thrown.resize(88);
+    PutInt32LE(&thrown[84], 43);
+    CardsThrownNotice notice;
+    ASSERT_TRUE(ReadFilled(REQ_CARDS_THROWN, thrown, [&](const unsigned char* b, std::size_t n) {
+        return ReadCardsThrown(b, n, &notice, &error);
+    })) << error;
+    EXPECT_EQ((std::vector<std::int32_t>{43, 0}), notice.cards);
+    PutInt32LE(&thrown[80], 42);
+    EXPECT_FALSE(ReadFilled(REQ_CARDS_THROWN, thrown, [&](const unsigned char* b, std::size_t n) {
+        return ReadCardsThrown(b, n, &notice, &error);
+    }));
+}
+
+TEST(GameNotifyRecordSize, EachIdHasItsRecordsSize)
+{
+    const std::vector<unsigned char> none;
+    struct Case
+    {
+        int id;
+        std::size_t size;
+    } cases[] = {
+        {REQ_TABLE_LAYOUT, 168},   {REQ_MEMBER_BONUS, 44},    {REQ_QUIT_REPLY, 40},   {REQ_QUIT_REQUEST, 80},
+        {REQ_TIMEOUT_REPORT, 20},  {REQ_ONLINE_STATUS, 20},   {REQ_LEVEL_SCORE, 40},  {REQ_GAME_START, 424},
+        {REQ_GAME_RESULT, 1132},   {REQ_ADVERT_URL, 288},     {REQ_GAME_ABORTED, 28}, {REQ_START, 32},
+        {REQ_WATCH_PERMISSION_CHANGED, 40}, {REQ_CARDS_THROWN, 84}, {REQ_HAND_SHOWN, 12},
+        {REQ_TABLE_ASSIGNED, 64 + 424},     {REQ_WAIT_FOR_PLAYERS, 0}, {REQ_CHAT, 128},
+        {REQ_PLAYER_LEFT, 32},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.size, GameNotifyRecordSize(c.id, nullptr, 0)) << c.id;
+    const std::vector<unsigned char> three = Words({0, 0, 3});
+    EXPECT_EQ(64u + 3 * 136 + 424, GameNotifyRecordSize(REQ_TABLE_ASSIGNED, three.data(), three.size()));
+    const std::vector<unsigned char> nine = Words({0, 0, 9});
+    EXPECT_EQ(64u, GameNotifyRecordSize(REQ_TABLE_ASSIGNED, nine.data(), nine.size()));
+    std::vector<unsigned char> shown(12, 0);
+    PutInt32LE(&shown[8], 5);
+    EXPECT_EQ(32u, GameNotifyRecordSize(REQ_HAND_SHOWN, shown.data(), shown.size()));
 }

@@ -64,8 +64,7 @@ void OnBlock(WPARAM sender, const COPYDATASTRUCT* data)
     {
         PlayerQuitNotice notice;
         ReadPlayerQuitNotice(plain.data(), plain.size(), &notice);
-        const PlayerQuitContext context{1, g_record.tableNo, g_record.hallWindow, g_record.userId, g_record.chairNo,
-                                        g_record.lookOn};
+        const PlayerQuitContext context{1, g_record.tableNo, g_record.hallWindow, g_record.lookOn};
         const PlayerQuitAction action = DecidePlayerQuit(notice, context);
         Log("quit act=%d leave=%d user=%d chair=%d", action.act, action.sendLeave, action.leaveUserId,
             action.leaveChair);

@@ -70,16 +70,19 @@ void CFakeHall::Answer(HWND dialog, LPARAM reference)
     reply.userId = mode == FAKE_HALL_WRONG_USER ? kOwnUser + 1 : kOwnUser;
     reply.sign = m_sign;
     reply.reference = static_cast<uint32_t>(reference);
-    unsigned char plain[SIGN_REPLY_SIZE];
-    WriteSignReply(reply, plain);
-    std::vector<unsigned char> block = EncipherHallData(m_key, plain, sizeof plain);
+    std::vector<unsigned char> plain(mode == FAKE_HALL_LONG_BLOCK ? SIGN_REPLY_SIZE + 40 : SIGN_REPLY_SIZE, 0);
+    WriteSignReply(reply, plain.data());
+    std::vector<unsigned char> block = EncipherHallData(m_key, plain.data(), plain.size());
     if (mode == FAKE_HALL_SHORT_BLOCK)
         block.resize(256);
     COPYDATASTRUCT data = {};
     data.dwData = COPYDATA_SIGN_REPLY;
     data.cbData = static_cast<DWORD>(block.size());
     data.lpData = block.data();
-    const HWND sender = mode == FAKE_HALL_WRONG_SENDER ? m_other : m_window;
+    // The desktop window belongs to another process.
+    const HWND sender = mode == FAKE_HALL_WRONG_SENDER   ? ::GetDesktopWindow()
+                        : mode == FAKE_HALL_OTHER_WINDOW ? m_other
+                                                         : m_window;
     DWORD_PTR answer = 0;
     ::SendMessageTimeoutA(dialog, WM_COPYDATA, reinterpret_cast<WPARAM>(sender), reinterpret_cast<LPARAM>(&data),
                           SMTO_NORMAL, 5000, &answer);

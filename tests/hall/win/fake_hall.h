@@ -15,8 +15,10 @@ enum FakeHallMode
     FAKE_HALL_SILENT,
     FAKE_HALL_LATE,          // answers after 6.5 s
     FAKE_HALL_WRONG_USER,
-    FAKE_HALL_WRONG_SENDER,  // the block names another window as its sender
+    FAKE_HALL_WRONG_SENDER,  // the block names a window of another process as its sender
+    FAKE_HALL_OTHER_WINDOW,  // the block names another window of the hall's process
     FAKE_HALL_SHORT_BLOCK,
+    FAKE_HALL_LONG_BLOCK,    // the reply's 272 bytes and more behind them
 };
 
 class CFakeHall

@@ -296,7 +296,7 @@ TEST_F(WaitDialogTest, SignatureRepliesAreCheckedBeforeTheyCount)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
     EXPECT_TRUE(repliesReach(2));
 
-    // A block from another window or a short one is dropped: the wait runs out.
+    // A block from another process or a short one is dropped: the wait runs out.
     int replies = 2;
     for (int mode : {FAKE_HALL_WRONG_SENDER, FAKE_HALL_SHORT_BLOCK})
     {
@@ -304,11 +304,19 @@ TEST_F(WaitDialogTest, SignatureRepliesAreCheckedBeforeTheyCount)
         EXPECT_EQ(link.RequestSign(m_dialog, 4242), "") << mode;
         EXPECT_TRUE(repliesReach(++replies)) << mode;
     }
+    // Another window of the hall's process, or a reply longer than its 272
+    // bytes, still gives the sign.
+    for (int mode : {FAKE_HALL_OTHER_WINDOW, FAKE_HALL_LONG_BLOCK})
+    {
+        hall.m_mode = mode;
+        EXPECT_EQ(link.RequestSign(m_dialog, 4242), "7f3a9c") << mode;
+        EXPECT_TRUE(repliesReach(++replies)) << mode;
+    }
 
     // A late reply finds no request and changes nothing.
     hall.m_mode = FAKE_HALL_LATE;
     EXPECT_EQ(link.RequestSign(m_dialog, 4242), "");
-    EXPECT_TRUE(repliesReach(5));
+    EXPECT_TRUE(repliesReach(++replies));
     EXPECT_EQ(link.SignRequests().PendingCount(), 0u);
 
     hall.m_mode = FAKE_HALL_ANSWER;

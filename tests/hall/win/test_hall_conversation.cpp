@@ -77,8 +77,8 @@ TEST_F(HallConversationTest, EnterDataWatcherDepartureAndSignatureReachTheClient
     EXPECT_NE(std::string::npos, log.find("announced=1")) << log;
     EXPECT_NE(std::string::npos, log.find("enter=1 players=2 seat1=777")) << log;
     EXPECT_NE(std::string::npos, log.find("watcher slot=0")) << log;
-    // The departure makes the client leave for itself, not for the one who left.
-    EXPECT_NE(std::string::npos, log.find("quit act=1 leave=1 user=501 chair=2")) << log;
+    // The departure is reported on behalf of the one who left.
+    EXPECT_NE(std::string::npos, log.find("quit act=1 leave=1 user=777 chair=1")) << log;
     EXPECT_NE(std::string::npos, log.find("sign=9 chars")) << log;
     EXPECT_NE(std::string::npos, log.find("ended")) << log;
 }
@@ -93,16 +93,23 @@ TEST_F(HallConversationTest, RefusedSignaturesLeaveTheSignEmpty)
     }
 }
 
-TEST_F(HallConversationTest, BlocksFromAnotherWindowOrCutShortAreDropped)
+TEST_F(HallConversationTest, BlocksCutShortAreDropped)
 {
-    for (const char* mode : {"other-window", "short"})
-    {
-        const std::string log = Talk("answer", mode);
-        // A cut enter data may still pass the size check; the store then refuses it.
-        EXPECT_EQ(std::string::npos, log.find("enter=1")) << mode << log;
-        EXPECT_NE(std::string::npos, log.find("dropped kind=4")) << mode << log;
-        EXPECT_NE(std::string::npos, log.find("sign=0 chars")) << mode << log;
-    }
+    const std::string log = Talk("answer", "short");
+    // A cut enter data may still pass the size check; the store then refuses it.
+    EXPECT_EQ(std::string::npos, log.find("enter=1")) << log;
+    EXPECT_NE(std::string::npos, log.find("dropped kind=4")) << log;
+    EXPECT_NE(std::string::npos, log.find("sign=0 chars")) << log;
+}
+
+TEST_F(HallConversationTest, BlocksFromAnotherWindowOfTheHallAreTaken)
+{
+    // The sender is checked by its process, not by one window handle.
+    const std::string log = Talk("answer", "other-window");
+    EXPECT_NE(std::string::npos, log.find("enter=1 players=2 seat1=777")) << log;
+    EXPECT_NE(std::string::npos, log.find("watcher slot=0")) << log;
+    EXPECT_EQ(std::string::npos, log.find("dropped kind=")) << log;
+    EXPECT_NE(std::string::npos, log.find("sign=9 chars")) << log;
 }
 
 #endif

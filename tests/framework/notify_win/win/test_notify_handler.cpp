@@ -1,6 +1,7 @@
 // The framework's notification handler against a real application object:
 // seat and watcher tables change as the bodies say, panes hear of it in
-// order, and short or hostile bodies change nothing.
+// order, short bodies read as zeros in their missing bytes, and hostile
+// bodies change nothing.
 #include "framework/net/game_notify_handler.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ public:
     CProbeHandler() : m_chat(&m_log), m_list(&m_log), m_table(&m_log) {}
     void OnAssignedTableStart(const unsigned char* start, int size) override
     {
-        m_startOffset = static_cast<int>(start - m_body);
+        m_startMark = size >= 4 ? GetInt32LE(start) : 0;
         m_startSize = size;
     }
     void Feed(int id, const std::vector<unsigned char>& body)
@@ -102,11 +103,10 @@ public:
         m_log.calls.clear();
         // An exact heap block, so that a read past the body's end shows.
         std::vector<unsigned char> copy(body);
-        m_body = copy.empty() ? nullptr : copy.data();
-        Dispatch(id, m_body, static_cast<int>(copy.size()));
+        Dispatch(id, copy.empty() ? nullptr : copy.data(), static_cast<int>(copy.size()));
     }
     CallLog m_log;
-    int m_startOffset = -1;
+    int m_startMark = -1;
     int m_startSize = -1;
 
 protected:
@@ -118,7 +118,6 @@ private:
     CProbeChat m_chat;
     CProbeList m_list;
     CProbeTable m_table;
-    const unsigned char* m_body = nullptr;
 };
 
 std::vector<unsigned char> PlayerRecord(int userId, int table, int chair, const char* name)
@@ -175,21 +174,18 @@ TEST_F(NotifyHandlerTest, HostileBodiesChangeNothing)
     const std::vector<unsigned char> before(reinterpret_cast<unsigned char*>(&m_app.GetTables().seats[0]),
                                             reinterpret_cast<unsigned char*>(&m_app.GetTables().seats[8]));
     std::vector<unsigned char> badChair = PlayerRecord(200, 4, 8, "x");
-    std::vector<unsigned char> shortRecord = PlayerRecord(200, 4, 1, "x");
-    shortRecord.resize(135);
     std::vector<unsigned char> hugeCount(20, 0);
     PutInt32LE(&hugeCount[0], 0x7fffffff);
-    std::vector<unsigned char> assignment(64, 0);
-    PutInt32LE(&assignment[8], 3);
+    std::vector<unsigned char> tooManyPlayers(64, 0);
+    PutInt32LE(&tooManyPlayers[8], 9);
     const struct
     {
         int id;
         std::vector<unsigned char> body;
     } cases[] = {
-        {REQ_PLAYER_SAT_DOWN, badChair},   {REQ_PLAYER_SAT_DOWN, shortRecord}, {REQ_PLAYER_SAT_DOWN, {}},
-        {REQ_PLAYERS_UPDATED, hugeCount},  {REQ_PLAYER_LEFT, {1, 2, 3}},       {REQ_TABLE_ASSIGNED, assignment},
-        {REQ_WATCHER_LEFT, {}},            {REQ_SILVER_CHANGED, {0, 0, 0}},    {REQ_MOVED_TO_TABLE, {1}},
-        {REQ_CALL_PLAYER, {100, 0, 0, 0}}, {123456, {1, 2, 3}},
+        {REQ_PLAYER_SAT_DOWN, badChair}, {REQ_PLAYERS_UPDATED, hugeCount}, {REQ_PLAYER_LEFT, {1, 2, 3}},
+        {REQ_TABLE_ASSIGNED, tooManyPlayers}, {REQ_WATCHER_LEFT, {}}, {REQ_SILVER_CHANGED, {0, 0, 0}},
+        {123456, {1, 2, 3}},
     };
     for (const auto& c : cases)
     {
@@ -199,8 +195,33 @@ TEST_F(NotifyHandlerTest, HostileBodiesChangeNothing)
     const std::vector<unsigned char> after(reinterpret_cast<unsigned char*>(&m_app.GetTables().seats[0]),
                                            reinterpret_cast<unsigned char*>(&m_app.GetTables().seats[8]));
     EXPECT_EQ(before, after);
-    EXPECT_EQ(-1, m_handler.m_startOffset);
+    EXPECT_EQ(-1, m_handler.m_startSize);
     EXPECT_TRUE(m_app.m_sounds.empty());
+}
+
+TEST_F(NotifyHandlerTest, ShortBodiesReadAsZerosInTheirMissingBytes)
+{
+    // A player record one byte short still seats its player.
+    std::vector<unsigned char> shortRecord = PlayerRecord(200, 4, 1, "x");
+    shortRecord.resize(135);
+    m_handler.Feed(REQ_PLAYER_SAT_DOWN, shortRecord);
+    EXPECT_EQ(200, m_app.GetTables().seats[1].GetUserId());
+    EXPECT_EQ((std::vector<std::string>{"chat sat x", "list add x", "table sat x"}), m_handler.m_log.calls);
+
+    // A call without the called user names user 0: the line, not the sound.
+    m_handler.Feed(REQ_CALL_PLAYER, {100, 0, 0, 0});
+    EXPECT_EQ((std::vector<std::string>{"chat called"}), m_handler.m_log.calls);
+    EXPECT_TRUE(m_app.m_sounds.empty());
+
+    // A table assignment that ends after its head: three empty seats and an empty start record.
+    std::vector<unsigned char> assignment(64, 0);
+    PutInt32LE(&assignment[4], 6);
+    PutInt32LE(&assignment[8], 3);
+    m_handler.Feed(REQ_TABLE_ASSIGNED, assignment);
+    EXPECT_EQ((std::vector<std::string>{"table assigned"}), m_handler.m_log.calls);
+    EXPECT_EQ(6, m_app.GetTableNo());
+    EXPECT_EQ(0, m_app.GetTables().seats[1].GetUserId());
+    EXPECT_EQ(0, m_handler.m_startSize);
 }
 
 TEST_F(NotifyHandlerTest, PlayerLeftMustMatchTheStoredSeat)
@@ -283,8 +304,9 @@ TEST_F(NotifyHandlerTest, TableAssignmentSeatsPlayersAndHandsOnTheStartRecord)
         body.insert(body.end(), r.begin(), r.end());
     }
     body.resize(body.size() + 424, 0);
+    PutInt32LE(&body[472], 0x5a17);
     m_handler.Feed(REQ_TABLE_ASSIGNED, body);
-    EXPECT_EQ(472, m_handler.m_startOffset);
+    EXPECT_EQ(0x5a17, m_handler.m_startMark);
     EXPECT_EQ(424, m_handler.m_startSize);
     EXPECT_EQ(9, m_app.GetTableNo());
     EXPECT_EQ(1, m_app.GetChairNo());

@@ -1,7 +1,7 @@
 // The game's notification handler against a real application object and a
 // real game state: each notification reaches the state and the panes in its
-// order, chat lines come as the records say, and short or hostile bodies
-// change nothing.
+// order, chat lines come as the records say, short bodies read as zeros in
+// their missing bytes, and hostile bodies change nothing.
 #include "game/net/card_game_notify_handler.h"
 
 #include <gtest/gtest.h>
@@ -206,27 +206,33 @@ TEST_F(CardGameNotifyHandler, PlayNotificationsReachTheTableOnlyWhenSound)
         int id;
         std::string body;
         const char* call;
+        std::size_t cut;   // a shorter body that still names sound chairs and counts
     };
     const Case cases[] = {
-        {REQ_CARDS_THROWN, Bytes(WriteCardsThrown(thrown)), "table thrown"},
-        {REQ_CARDS_REVEALED, Bytes(WriteCardsRevealed(revealed)), "table revealed"},
-        {REQ_HAND_SHOWN, Bytes(WriteHandShown(shown)), "table shown"},
-        {REQ_PASSED, passed, "table passed"},
+        {REQ_CARDS_THROWN, Bytes(WriteCardsThrown(thrown)), "table thrown", 84},
+        {REQ_CARDS_REVEALED, Bytes(WriteCardsRevealed(revealed)), "table revealed", 84},
+        {REQ_HAND_SHOWN, Bytes(WriteHandShown(shown)), "table shown", 12},
+        {REQ_PASSED, passed, "table passed", 12},
         {REQ_TABLE_LAYOUT, Body(TABLE_LAYOUT_SIZE, [&](unsigned char* p) { WriteTableLayout(p, layout); }),
-         "table layout"},
+         "table layout", 4},
         {REQ_MEMBER_BONUS, Body(MEMBER_BONUS_SIZE, [&](unsigned char* p) { WriteMemberBonus(p, bonus); }),
-         "table bonus"},
+         "table bonus", 12},
     };
     for (const Case& c : cases)
     {
         Feed(c.id, c.body);
         EXPECT_EQ(Calls{c.call}, m_calls) << c.id;
-        Feed(c.id, c.body.substr(0, c.body.size() - 1));
-        EXPECT_TRUE(m_calls.empty()) << c.id << ": a body cut short reaches no pane";
+        Feed(c.id, c.body.substr(0, c.cut));
+        EXPECT_EQ(Calls{c.call}, m_calls) << c.id << ": a short body reads as zeros in its missing bytes";
     }
     std::string hostile = Bytes(WriteCardsThrown(thrown));
     PutInt32LE(reinterpret_cast<unsigned char*>(&hostile[84]), 500);
     Feed(REQ_CARDS_THROWN, hostile);
+    EXPECT_TRUE(m_calls.empty());
+    // The fill is checked like any body: an empty slot (-1) cut in its last
+    // byte is no card id.
+    Feed(REQ_TABLE_LAYOUT, Body(TABLE_LAYOUT_SIZE, [&](unsigned char* p) { WriteTableLayout(p, layout); })
+                               .substr(0, TABLE_LAYOUT_SIZE - 1));
     EXPECT_TRUE(m_calls.empty());
 }
 
@@ -264,8 +270,10 @@ TEST_F(CardGameNotifyHandler, ResultAndPointsGoToPanesAndState)
     Feed(REQ_GAME_RESULT, ResultRecord());
     EXPECT_EQ((Calls{"players scores", "advert result", "table result"}), m_calls);
     EXPECT_EQ(100, StateTeamPoints(m_state, 0));
+    // Cut short, the result reads as zeros in its missing bytes.
     Feed(REQ_GAME_RESULT, ResultRecord().substr(0, 1000));
-    EXPECT_TRUE(m_calls.empty());
+    EXPECT_EQ((Calls{"players scores", "advert result", "table result"}), m_calls);
+    EXPECT_EQ(0, StateTeamPoints(m_state, 0)) << "the team points lay beyond the cut";
 
     PointsTakenNotice points;
     points.teamPoints[1] = 35;
@@ -382,7 +390,12 @@ TEST_F(CardGameNotifyHandler, ReadinessWaitingAndAbortReachTheirPanes)
     });
     Feed(REQ_START, head);
     EXPECT_EQ((Calls{"chat ready", "table ready"}), m_calls);
+    // Cut before its chair, the head names chair 0.
     Feed(REQ_START, head.substr(0, 12));
+    EXPECT_EQ((Calls{"chat ready", "table ready"}), m_calls);
+    std::string badChair = head;
+    PutInt32LE(reinterpret_cast<unsigned char*>(&badChair[12]), 4);
+    Feed(REQ_START, badChair);
     EXPECT_TRUE(m_calls.empty());
 
     Feed(REQ_WAIT_FOR_PLAYERS, "");

@@ -2,6 +2,7 @@
 // by with-framework-server around this program).
 #include "framework/net/game_connection.h"
 
+#include "framework/app/game_app.h"
 #include "tests/common/win/notify_thread.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,13 @@ protected:
     CNotifyThread m_notify;
     CGameConnection m_a{nullptr, 0, 0, 0};
     CGameConnection m_b{nullptr, 0, 0, 0};
+};
+
+// The application whose seats and room the requests read and change.
+class CSeatsApp : public CGameApp
+{
+public:
+    CSeatsApp() : CGameApp("Vorn", 31377, 4, 1) {}
 };
 
 std::int32_t SendAwaited(CGameConnection& connection, std::int32_t id, CString& text, int* sent,
@@ -205,12 +213,24 @@ TEST_F(GameConnectionTest, PlayingQueryAnswered)
     EXPECT_FALSE(m_a.QueryPlaying());   // the server's table is idle
 }
 
-TEST_F(GameConnectionTest, PlayingQueryThatTimesOutIsMaybePlaying)
+TEST_F(GameConnectionTest, PlayingQueryReplySetsTheRoomOptions)
 {
-    // The server of this case answers the query after 1500 ms.
+    // The server of this case answers with the no-quit option.
+    CSeatsApp app;
+    Start(m_a, Context(1353, 13, 3));
+    ASSERT_FALSE(app.IsNoQuitRoom());
+    EXPECT_FALSE(m_a.QueryPlaying());
+    EXPECT_EQ(0x4000, app.GetRoomOptions());
+    EXPECT_TRUE(app.IsNoQuitRoom());
+}
+
+TEST_F(GameConnectionTest, PlayingQueryThatTimesOutLetsThePlayerLeave)
+{
+    // The server of this case answers the query after 1500 ms, and would say
+    // a game runs: unanswered in time, the query does not keep the player.
     Start(m_a, Context(1352, 13, 2));
     m_a.SetRequestTimeoutCap(300);
-    EXPECT_TRUE(m_a.QueryPlaying());
+    EXPECT_FALSE(m_a.QueryPlaying());
 }
 
 TEST_F(GameConnectionTest, NotConnectedReportedWithoutWaiting)
@@ -285,6 +305,37 @@ TEST_F(GameConnectionTest, ChatReachesTheTable)
     const ChatRecord chat = ReadChatRecord(reinterpret_cast<const unsigned char*>(chats[0].body.data()));
     EXPECT_EQ(chat.head.userId, 1601);
     EXPECT_EQ(chat.text, std::string(60, 'a'));
+}
+
+TEST_F(GameConnectionTest, CallCarriesTheCalledUsersChair)
+{
+    CSeatsApp app;
+    PlayerEntry& called = app.GetTables().seats[1];
+    called.SetUserId(2102);
+    called.SetChair(1);
+    Start(m_a, Context(2101, 21, 0));
+    Start(m_b, Context(2102, 21, 1));
+    CString text;
+    ASSERT_TRUE(Enter(m_a, false, text));
+    ASSERT_TRUE(Enter(m_b, false, text));
+    // The server relays each call to both players at the table.
+    EXPECT_TRUE(m_a.CallPlayer(2102));
+    const auto calls = m_notify.WaitFor(REQ_CALL_PLAYER, 2, 10000);
+    ASSERT_EQ(calls.size(), 2u);
+    for (const auto& call : calls)
+    {
+        ASSERT_EQ(call.body.size(), CALL_RECORD_SIZE);
+        const auto* record = reinterpret_cast<const unsigned char*>(call.body.data());
+        EXPECT_EQ(GetInt32LE(record), 2101);
+        EXPECT_EQ(GetInt32LE(record + 16), 2102);
+        EXPECT_EQ(GetInt32LE(record + 20), 1);
+    }
+    // A user the client does not know: -1.
+    EXPECT_TRUE(m_a.CallPlayer(2199));
+    const auto more = m_notify.WaitFor(REQ_CALL_PLAYER, 4, 10000);
+    ASSERT_EQ(more.size(), 4u);
+    for (std::size_t i = 2; i < 4; ++i)
+        EXPECT_EQ(GetInt32LE(reinterpret_cast<const unsigned char*>(more[i].body.data()) + 20), -1);
 }
 
 TEST_F(GameConnectionTest, NoCipherWithoutThePacketKey)
