@@ -46,6 +46,8 @@ public:
     void Leave(int member, GameNotices* out);
     bool HasClients() const;
     bool IsSeated(int member) const;
+    // A game runs at this table.
+    bool IsPlaying() const { return Playing(); }
     // Whether a seat may be taken: free, or an automatic player's while no game runs.
     bool CanTake(int chair) const;
 

@@ -10,6 +10,7 @@
 
 #include "framework/net/common/action_record.h"
 #include "framework/net/common/enter_record.h"
+#include "framework/net/common/request_ids.h"
 #include "framework/net/common/result_codes.h"
 #include "game/common/game_notify_ids.h"
 #include "game/common/game_notify_records.h"
@@ -208,6 +209,16 @@ bool CGameSession::Play(std::int32_t requestId, const unsigned char* body, std::
         *answer = Enter(body, length, framework, &out);
         Deliver(out, m_key, after);
         return true;
+    case REQ_QUERY_PLAYING:
+    {
+        // A player at a table whose game runs is told so, whatever the
+        // framework's settings say: leaving then asks first.
+        framework.Answer(requestId, body, length, answer);
+        const auto found = m_tableNo < 0 ? g_rooms.end() : g_rooms.find({m_roomId, m_tableNo});
+        if (found != g_rooms.end() && found->second->IsPlaying() && found->second->IsSeated(m_key))
+            answer->code = REQ_RESULT_GAME_IN_PROGRESS;
+        return true;
+    }
     case REQ_LEAVE_GAME:
     case REQ_LEAVE_RANDOM_SEAT:
     {

@@ -12,6 +12,7 @@
 
 #include "framework/net/common/enter_record.h"
 #include "framework/net/common/notify_ids.h"
+#include "framework/net/common/request_ids.h"
 #include "framework/net/common/result_codes.h"
 #include "game/common/game_notify_ids.h"
 #include "game/common/game_notify_records.h"
@@ -372,3 +373,19 @@ TEST_F(ServerGame, AWatcherSeesTheTableHiddenUntilThePlayerAllowsIt)
 }
 
 }  // namespace
+
+// Asked whether a game runs, the server answers for the player's own table:
+// not before the game starts, yes while it runs.
+TEST_F(ServerGame, ThePlayingQueryTellsWhetherThePlayersGameRuns)
+{
+    Play(3, 0, false);
+    CGameClient client(m_config);
+    const RequestHead me = Head(504, 9, 2);
+    const ServerMessage entered = client.Request(REQ_ENTER_GAME, EnterBody(me.userId, me.tableNo, me.chairNo));
+    ASSERT_EQ(REQ_RESULT_ENTERED_WAITING, entered.id);
+    EXPECT_EQ(REQ_RESULT_OK, client.Request(REQ_QUERY_PLAYING, HeadBody(me)).id);
+    client.Post(REQ_START, HeadBody(me));
+    ServerMessage start;
+    ASSERT_TRUE(client.Expect(REQ_GAME_START, &start));
+    EXPECT_EQ(REQ_RESULT_GAME_IN_PROGRESS, client.Request(REQ_QUERY_PLAYING, HeadBody(me)).id);
+}
