@@ -177,6 +177,12 @@ void CTurnClockDriver::OnOtherSeatPassed()
 
 void CTurnClockDriver::ResetTable()
 {
+    // Nothing of the old turn may go out after a result or a resync.
+    KillTimer(TIMER_AUTO_PLAY, &m_autoPlayTimer);
+    KillTimer(TIMER_TIMEOUT_REPORT, &m_reportTimer);
+    m_timedOutChair = -1;
+    StopNeighbourTimer();
+    StopAutoPassTimer();
     m_autoPlayCount = 0;
 }
 

@@ -230,3 +230,29 @@ TEST_F(TurnClockDriver, AutoPassOnlyWhenNothingCanBeat)
     EXPECT_FALSE(m_driver.IsTimerSet(TIMER_AUTO_PASS));
     EXPECT_FALSE(m_driver.OnTimer(333));
 }
+
+// After a result, an abort or a resync nothing of the old turn goes out.
+TEST_F(TurnClockDriver, ATableResetStopsEveryPendingMove)
+{
+    RunOut(SEAT_LEFT, true);
+    ASSERT_TRUE(SetOwnHand(m_area, {Card(0, 5), Card(1, 7)}));
+    const int jokers[] = {BIG_JOKER_ID, BIG_JOKER_ID + 2};
+    ASSERT_TRUE(m_area.SetLastThrow(SEAT_LEFT, jokers, 2, UNIT_PAIR));
+    m_driver.ArmAutoPass();
+    m_driver.OnClickAutoPlay();
+    m_clock.Start(SEAT_BOTTOM, 20);
+    m_driver.OnTurnToOwnSeat();
+    const int timers[] = {TIMER_TIMEOUT_REPORT, TIMER_NEIGHBOUR_MOVE, TIMER_AUTO_PASS, TIMER_AUTO_PLAY};
+    for (int id : timers)
+        ASSERT_TRUE(m_driver.IsTimerSet(id)) << id;
+
+    m_driver.ResetTable();
+    for (int id : timers)
+    {
+        EXPECT_FALSE(m_driver.IsTimerSet(id)) << id;
+        EXPECT_EQ(m_table.timers.count(id), 0u) << id;
+        m_driver.OnTimer(id);
+    }
+    EXPECT_EQ(m_table.log, "");
+    EXPECT_EQ(m_driver.GetTimedOutChair(), -1);
+}
