@@ -133,6 +133,15 @@ bool ButtonMessage(HWND window, SkinnedWindow& state, UINT message, WPARAM wPara
         state.hot = false;
         result = ChangeButtonState(window, message, wParam, lParam);
         return true;
+    case WM_LBUTTONUP:
+    case WM_KEYUP:
+        // These send the click: the parent must see the button as it is
+        // (redraw off hides it), and may hide it in its handler. The state
+        // changes they make pass through here as messages of their own.
+        result = DefSubclassProc(window, message, wParam, lParam);
+        if (IsWindow(window))
+            InvalidateRect(window, nullptr, FALSE);
+        return true;
     case BM_SETSTATE:
     case BM_SETCHECK:
     case BM_SETSTYLE:
@@ -140,9 +149,7 @@ bool ButtonMessage(HWND window, SkinnedWindow& state, UINT message, WPARAM wPara
     case WM_SETTEXT:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
     case WM_KEYDOWN:
-    case WM_KEYUP:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_CAPTURECHANGED:

@@ -42,6 +42,31 @@ int Ink(HWND button, HBITMAP picture, int cell, int w, int h)
             ink += WindowPixel(button, x, y) != BitmapPixel(picture, cell * w + x, y);
     return ink;
 }
+
+// What the parent saw of the button when its click arrived.
+struct ClickProbe
+{
+    int clicks = 0;
+    bool visibleAtClick = false;
+    bool hideOnClick = false;
+};
+
+ClickProbe g_probe;
+WNDPROC g_parentProc = nullptr;
+
+LRESULT CALLBACK ClickParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
+    {
+        HWND button = reinterpret_cast<HWND>(lParam);
+        ++g_probe.clicks;
+        g_probe.visibleAtClick = (GetWindowLongPtrA(button, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (g_probe.hideOnClick)
+            ShowWindow(button, SW_HIDE);
+        return 0;
+    }
+    return CallWindowProcA(g_parentProc, window, message, wParam, lParam);
+}
 }
 
 // The play area's throw button has no caption: the skin draws its picture
@@ -99,4 +124,47 @@ TEST_F(SkinLibraryTest, OtherButtonsKeepTheirOwnLook)
     Pump();
     EXPECT_NE(WindowPixel(skinned, 3, 15), skin);
     DeleteObject(picture);
+}
+
+// The start button's handler does nothing when the button looks hidden and
+// hides it itself: a click by mouse or by the space bar reaches the parent
+// with the button visible, and a button hidden there stays hidden.
+TEST_F(SkinLibraryTest, ClicksReachTheParentWithTheButtonAsItIs)
+{
+    ASSERT_TRUE(m_api.load(SkinIni().c_str(), 1));
+    HWND view = MakeWindow(WS_POPUP, 0, 300, 300, 200, 100, RGB(0, 64, 0));
+    ClickProbe& probe = g_probe;
+    g_parentProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ClickParent)));
+    ASSERT_NE(g_parentProc, nullptr);
+    HWND start = MakeButton(view, 1046, BS_PUSHBUTTON, "", 76, 30);
+    Pump();
+    struct Case
+    {
+        const char* how;
+        UINT down, up;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    const Case cases[] = {
+        {"mouse", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, MAKELPARAM(20, 15)},
+        {"space bar", WM_KEYDOWN, WM_KEYUP, VK_SPACE, 0},
+    };
+    for (const Case& c : cases)
+    {
+        for (bool hide : {false, true})
+        {
+            ShowWindow(start, SW_SHOW);
+            probe = ClickProbe{};
+            probe.hideOnClick = hide;
+            SendMessageA(start, c.down, c.wParam, c.lParam);
+            SendMessageA(start, c.up, c.up == WM_LBUTTONUP ? 0 : c.wParam, c.lParam);
+            Pump();
+            EXPECT_EQ(probe.clicks, 1) << c.how;
+            EXPECT_TRUE(probe.visibleAtClick) << c.how;
+            EXPECT_EQ((GetWindowLongPtrA(start, GWL_STYLE) & WS_VISIBLE) != 0, !hide) << c.how;
+        }
+    }
+    SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_parentProc));
+    DestroyWindow(start);
 }
