@@ -1,5 +1,6 @@
 #include "game/app/card_game_app.h"
 
+#include "game/app/card_game_screen_state.h"
 #include "platform/mfc/doc_template.h"
 
 namespace
@@ -11,7 +12,7 @@ const int kVersionMinor = 1;
 }
 
 CCardGameApp::CCardGameApp()
-    : CGameApp(kAppName, kDefaultServerPort, kVersionMajor, kVersionMinor), m_gameState(MakeCardGameState())
+    : CGameApp(kAppName, kDefaultServerPort, kVersionMajor, kVersionMinor), m_gameState(MakeScreenGameState(RepaintTableScorePanel))
 {
     m_connection.SetGameState(m_gameState.get());
     m_notifyHandler.SetGameState(m_gameState.get());
@@ -62,5 +63,5 @@ int CCardGameApp::GetEnterParam()
 
 CCardGameApp* GetCardGameApp()
 {
-    return static_cast<CCardGameApp*>(AfxGetApp());
+    return dynamic_cast<CCardGameApp*>(AfxGetApp());
 }

@@ -13,6 +13,9 @@
 
 class CSingleDocTemplate;
 
+// The score panel of the running program's play area, when there is one.
+void RepaintTableScorePanel();
+
 class CCardGameApp : public CGameApp
 {
 public:

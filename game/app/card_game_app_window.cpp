@@ -2,6 +2,7 @@
 
 #include "framework/app/game_doc.h"
 #include "game/views/main_frame.h"
+#include "game/views/table_view.h"
 #include "platform/mfc/doc_template.h"
 #include "support/log.h"
 
@@ -26,6 +27,14 @@ BOOL CCardGameApp::CreateMainWindow()
     AnnounceMainWindow(frame);
 
     frame->ShowWindow(SW_SHOWMAXIMIZED);
+    // Without a window manager nobody maximises it: it takes the work area.
+    RECT work = {};
+    RECT now = {};
+    if (::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) && ::GetWindowRect(frame->m_hWnd, &now) &&
+        (now.right - now.left < work.right - work.left || now.bottom - now.top < work.bottom - work.top))
+    {
+        ::MoveWindow(frame->m_hWnd, work.left, work.top, work.right - work.left, work.bottom - work.top, TRUE);
+    }
     frame->UpdateWindow();
     frame->SetForegroundWindow();
     frame->SetWindowText(GetWindowTitle());
@@ -34,4 +43,11 @@ BOOL CCardGameApp::CreateMainWindow()
     frame->SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, keep);
     frame->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, keep);
     return TRUE;
+}
+
+void RepaintTableScorePanel()
+{
+    CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (CTableView* view = frame ? frame->GetGameTableView() : nullptr)
+        view->DrawScorePanel();
 }

@@ -175,6 +175,9 @@ void CTablePlayFlow::TurnReachedOwnSeat(bool afterOtherSeat)
     m_host->ShowPlayButtons(true);
     m_host->UpdatePlayButtons();
     m_host->OnTurnToOwnSeat(afterOtherSeat && m_host->GetClock().IsLead() == 0);
+    // Automatic play makes the move that the own pass brought back.
+    if (!afterOtherSeat && m_host->GetClock().IsAutoPlay())
+        m_host->ShowPlayButtons(false);
 }
 
 void CTablePlayFlow::OnCardsThrown(const CardsThrownNotice& notice)
@@ -321,6 +324,14 @@ void CTablePlayFlow::SetFinishPlace(int chair, int cardsLeft)
         if (place)
             ++placed;
     m_places[chair] = placed + 1;
+    m_host->RepaintPlace(chair);
+}
+
+void CTablePlayFlow::SetLastPlace(int chair)
+{
+    if (chair < 0 || chair >= 4)
+        return;
+    m_places[chair] = 4;
     m_host->RepaintPlace(chair);
 }
 

@@ -44,6 +44,8 @@ public:
 
     void AddThrownPoints(const int* cards, int n);
     void SetFinishPlace(int chair, int cardsLeft);
+    // The round's result names the chair that finished last.
+    void SetLastPlace(int chair);
     void RestorePlaces(const GameTableInfo& info);
     void ClearPlaces();
     int GetFinishPlace(int chair) const;

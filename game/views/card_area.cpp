@@ -25,10 +25,7 @@ CCardArea::CCardArea(CTableCanvas* canvas, HMODULE cardLibrary) : m_canvas(canva
     LoadBitmaps(cardLibrary);
 }
 
-CCardArea::~CCardArea()
-{
-    StopDealTimer();
-}
+CCardArea::~CCardArea() = default;
 
 void CCardArea::LoadBitmaps(HMODULE library)
 {

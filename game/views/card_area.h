@@ -2,7 +2,8 @@
 // The card area on the screen: the card model with the card bitmaps of the
 // card-resource library, the drawing of hands, played cards and the deck,
 // their partial repaints, the own hand's sort orders and the deal, which
-// runs on a timer of the play area's window (one card per tick).
+// runs to its end inside the game start: the server's next notices wait in
+// the queue until the hands are dealt and the clock is on the first player.
 #include <windows.h>
 
 #include "game/common/card_area_model.h"
@@ -11,9 +12,8 @@
 #include "game/views/card_area_canvas.h"
 #include "platform/mfc/gdi_object.h"
 
-// The deal's timer on the play area's window and its period.
-constexpr UINT_PTR TIMER_DEAL = 30;
-constexpr UINT DEAL_STEP_MS = 5;
+// The pause after each dealt card.
+constexpr DWORD DEAL_STEP_MS = 5;
 
 // The card-resource library of the hall's folder, loaded on first use and
 // kept for the whole process; null when it cannot be loaded.
@@ -60,17 +60,13 @@ public:
     void ArrangeThrownGroup(int seat, int* list, int n);
 
     // The deal. StartDeal lays the dealt hands out from the game state's
-    // table record and starts the animation; FinishDeal ends any deal (also
-    // after a restore). CompleteDeal deals what is left at once, for events
-    // that need the dealt hands.
+    // table record and plays the animation to its end; FinishDeal ends any
+    // deal (also after a restore).
     void StartDeal();
     void PlayDealAnimation();
     void DealStep();
     void FinishDeal();
-    void CompleteDeal();
     bool IsDealing() const { return m_deck.IsDealing(); }
-    // The play area's timers go here first; true for the deal's own.
-    bool OnTimer(UINT_PTR id);
 
     void ResetDeckLayout() { m_deck.ResetDeckLayout(); }
     void FillDeck() { m_deck.FillDeck(); }
@@ -95,7 +91,6 @@ private:
     void DrawCard(CDC* dc, int x, int y, const CardArt& art);
     void DrawHandSlot(CDC* dc, int seat, int slot, const CRect& area, bool handFaceUp);
     CRect HandCardRect(int seat, int slot, const CRect& area, bool handFaceUp);
-    void StopDealTimer();
 
     CTableCanvas* m_canvas;
     CBitmap m_bitmaps[IDB_CARD_LAST - IDB_CARD_FIRST + 1];

@@ -1,5 +1,5 @@
-// The deal: the dealt hands laid out from the table record, one card per
-// timer tick from the deck into the hands, and the end of the deal.
+// The deal: the dealt hands laid out from the table record, one card at a
+// time from the deck into the hands, and the end of the deal.
 #include "game/views/card_area.h"
 
 #include <mmsystem.h>
@@ -37,7 +37,6 @@ void CCardArea::StartDeal()
     const GameTableInfo* info = m_canvas->GetTableInfo();
     if (!info)
         return;
-    StopDealTimer();
     ResetPlayedLayout();
     ResetHandLayout();
     m_deck.ResetDeckLayout();
@@ -58,9 +57,16 @@ void CCardArea::PlayDealAnimation()
         LogWrite("deal: first-deal chair %d out of range", info->firstDealChair);
     m_deck.BeginDeal(first);
     m_canvas->PlayGameSound(SOUND_DEAL, DEAL_SOUND_FLAGS);
-    CWnd* wnd = m_canvas->GetCanvasWnd();
-    if (!wnd || !wnd->GetSafeHwnd() || !wnd->SetTimer(TIMER_DEAL, DEAL_STEP_MS))
-        CompleteDeal();
+    // No message is handled until the hands are dealt: a move that arrives
+    // meanwhile finds the clock on the first player.
+    for (int i = 0; i < DECK_SLOTS; ++i)
+    {
+        DealStep();
+        ::Sleep(DEAL_STEP_MS);
+    }
+    ::PlaySoundA(nullptr, nullptr, 0);
+    if (m_deck.IsDealDone())
+        FinishDeal();
 }
 
 void CCardArea::DealStep()
@@ -72,46 +78,8 @@ void CCardArea::DealStep()
     RepaintDealtCard(step.seat, step.slot);
 }
 
-bool CCardArea::OnTimer(UINT_PTR id)
-{
-    if (id != TIMER_DEAL)
-        return false;
-    if (!m_deck.IsDealing())
-    {
-        StopDealTimer();
-        return true;
-    }
-    DealStep();
-    if (m_deck.IsDealDone())
-    {
-        StopDealTimer();
-        ::PlaySoundA(nullptr, nullptr, 0);
-        FinishDeal();
-    }
-    return true;
-}
-
-void CCardArea::CompleteDeal()
-{
-    if (!m_deck.IsDealing())
-        return;
-    StopDealTimer();
-    while (!m_deck.IsDealDone())
-        m_deck.DealStep(*this);
-    ::PlaySoundA(nullptr, nullptr, 0);
-    FinishDeal();
-}
-
-void CCardArea::StopDealTimer()
-{
-    CWnd* wnd = m_canvas ? m_canvas->GetCanvasWnd() : nullptr;
-    if (wnd && wnd->GetSafeHwnd())
-        wnd->KillTimer(TIMER_DEAL);
-}
-
 void CCardArea::FinishDeal()
 {
-    StopDealTimer();
     m_deck.ClearDeck();
     m_deck.EndDeal();
     for (int seat = SEAT_LEFT; seat <= SEAT_RIGHT; ++seat)

@@ -105,6 +105,14 @@ void CSeatPlateOverlay::MarkReady(int chair)
     RepaintPlate(seat);
 }
 
+void CSeatPlateOverlay::HighlightSeat(int seat)
+{
+    if (seat < 0 || seat >= 4)
+        return;
+    m_plates[seat].highlight = 1;
+    RepaintPlate(seat);
+}
+
 int CSeatPlateOverlay::HasReadyMark(int seat) const
 {
     return GetPlate(seat).readyMark;

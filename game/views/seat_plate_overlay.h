@@ -52,6 +52,8 @@ public:
 
     void SetAllHighlights(int on);
     void MarkReady(int chair);
+    // The name in yellow: this seat's player is ready or plays.
+    void HighlightSeat(int seat);
     int HasReadyMark(int seat) const;
     void SetPlateScore(int seat, int value);
     void ClearScores();

@@ -14,7 +14,8 @@ IMPLEMENT_DYNCREATE(CTableView, CGameTableView)
 
 CTableView::CTableView()
     : CGameTableView(IDD_TABLE_VIEW), m_cardArea(this), m_plates(this), m_flow(this),
-      m_driver(this, &m_plates.GetClock(), &m_cardArea)
+      m_driver(this, &m_plates.GetClock(), &m_cardArea),
+      m_resultDlg(std::make_unique<CResultDlg>(this, [this] { ResetForNextRound(); }))
 {
 }
 
@@ -35,12 +36,23 @@ void CTableView::SetPlaySettings(int sortFlag, bool selectSame)
 void CTableView::OnInitialUpdate()
 {
     CGameTableView::OnInitialUpdate();
+    TakeRoomSettings();
     m_cardArea.SetWatching(IsWatching());
     m_cardArea.ResetDeckLayout();
     m_cardArea.ResetHandLayout();
     m_cardArea.ResetPlayedLayout();
     m_plates.ClearClock();
     m_buttons.Attach();
+    // The skin came before the buttons were bound.
+    m_buttons.LoadIcons();
+}
+
+void CTableView::TakeRoomSettings()
+{
+    // The card area judges throws and lays out the hands as the room does.
+    CGameApp* app = GetApp();
+    m_cardArea.SetRoomOptions(app ? app->GetRoomOptions() : 0);
+    m_cardArea.SetSmallScreen(app && app->IsSmallScreen());
 }
 
 const GameTableInfo* CTableView::GetTableInfo()
@@ -111,6 +123,7 @@ void CTableView::OnDraw(CDC* dc)
     m_memDC.SelectObject(&m_memBitmap);
     RECT all = {0, 0, m_viewWidth, m_viewHeight};
     OnDrawBackground(&m_memDC, &all);
+    DrawScorePanelLayer(&m_memDC, CRect(all));
     m_cardArea.DrawDeck(&m_memDC);
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         m_plates.DrawPlate(&m_memDC, seat);
@@ -134,7 +147,7 @@ void CTableView::OnSize(UINT type, int cx, int cy)
 
 void CTableView::OnTimer(UINT_PTR id)
 {
-    if (m_cardArea.OnTimer(id) || m_driver.OnTimer(static_cast<int>(id)) || m_wait.OnTimer(id))
+    if (m_driver.OnTimer(static_cast<int>(id)) || m_wait.OnTimer(id))
         return;
     switch (id)
     {

@@ -10,10 +10,14 @@
 #include "game/net/card_game_panes.h"
 #include "game/views/card_area.h"
 #include "game/views/card_area_canvas.h"
+#include "game/views/result_dlg.h"
 #include "game/views/seat_plate_overlay.h"
 #include "game/views/table_buttons.h"
 #include "game/views/table_marks.h"
+#include "game/views/table_score_panel.h"
 #include "game/views/wait_animation.h"
+
+#include <memory>
 
 class CCardGameConnection;
 class CCardGameState;
@@ -42,10 +46,12 @@ public:
     // The player's settings: the hand's sort order (0 large to small, 1
     // small to large, 2 by count) and whether a click takes the card's group.
     void SetPlaySettings(int sortFlag, bool selectSame);
-    // The sort order after a sort button; the application saves it.
-    virtual void OnSortFlagChanged(int sortFlag) {}
+    // The sort order after a sort button, into the settings that the
+    // application saves and the settings dialog starts from.
+    void OnSortFlagChanged(int sortFlag);
 
     CTablePlayFlow& GetPlayFlow() { return m_flow; }
+    CResultDlg& GetResultDlg() { return *m_resultDlg; }
     CTurnClockDriver& GetClockDriver() { return m_driver; }
 
     // Notifications from the game's handler (the body checked there).
@@ -60,6 +66,10 @@ public:
     void OnCardsRevealed(const unsigned char* body, int size) override;
     void OnWatchPermission(const unsigned char* body, int size) override;
     void ArmNoStartCountdown() override;
+    void HighlightReadyChair(int chair) override;
+    void OnPlayerSatDown(const PlayerEntry& entry) override;
+    void OnPlayerLeft(const PlayerEntry& entry) override;
+    void OnMemberChanged(const unsigned char* body, int size) override;
     void ResetTable() override;
 
     // The entry into the table (WM_TABLE_ENTERED).
@@ -86,8 +96,14 @@ public:
     CString GetChairUserName(int chair) override;
     void PlayGameSound(int soundId, int flags) override;
     void OnDealFinished() override;
+    void SendOnlineStatus(int status) override;
     void StartGameClock() override;
-    void ShowPlayButtons() override { ShowPlayButtons(true); }
+    // Shown on the own turn, their states as the turn allows.
+    void ShowPlayButtons() override
+    {
+        ShowPlayButtons(true);
+        UpdatePlayButtons();
+    }
     void ShowSortButtons() override { ShowSortButtons(true); }
 
     // The play flow's host.
@@ -146,6 +162,11 @@ public:
     void OnRandomTableAssigned() override;
     // The banner in partial repaints that overlap it.
     void DrawBannerLayer(CDC* dc, const CRect& rect) override;
+    // The score panel, over the background wherever a repaint meets it.
+    void DrawScorePanelLayer(CDC* dc, const CRect& rect) override;
+    // The game state's figures changed: the panel again on the screen.
+    void DrawScorePanel();
+    CRect GetPanelRect() const { return m_scorePanel.GetPanelRect(); }
 
 protected:
     void OnInitialUpdate() override;
@@ -162,9 +183,13 @@ protected:
 
 private:
     int HandSlotAt(CPoint point);
+    // The room's options and the screen's size into the card area.
+    void TakeRoomSettings();
     // The start request with the own head record (written into record);
     // a refusal shows the connection's text and closes the client.
     bool SendStart(unsigned char* record);
+    // The server hears that the own player is a member, when he is.
+    void SendMemberNoticeIfMember();
     void ShowControl(int id, bool show);
     void SetSortFlag(int sortFlag);
     void OnSortButton(int id);
@@ -182,6 +207,8 @@ private:
     CTableButtons m_buttons{this};
     CTableMarks m_marks{this};
     CWaitAnimation m_wait{this};
+    CScorePanel m_scorePanel;
+    std::unique_ptr<CResultDlg> m_resultDlg;
 
     TableMarksState GetMarksState();
 };

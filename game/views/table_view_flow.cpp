@@ -5,6 +5,8 @@
 #include "game/views/table_view.h"
 
 #include "framework/net/common/request_head.h"
+#include "game/app/card_game_app.h"
+#include "support/le_int32.h"
 #include "game/common/game_notify_records.h"
 #include "game/views/table_view_state.h"
 #include "game/net/card_game_connection.h"
@@ -22,6 +24,7 @@ const int ROOM_KEEPS_RECORD = 0x8;
 void CTableView::OnTableEntered()
 {
     CGameApp* app = GetApp();
+    TakeRoomSettings();
     m_plates.LoadSeatNames();
     const bool watching = IsWatching();
     m_cardArea.SetWatching(watching);
@@ -35,7 +38,14 @@ void CTableView::OnTableEntered()
     else
     {
         m_cardArea.FillDeck();
-        ShowControl(IDC_TV_START, true);
+        // A room that seats its players makes them wait, unless the client
+        // came back by a restart.
+        const bool wait = app && app->HasRoomConfigBit1() && !app->IsRelaunched();
+        if (wait)
+            StartWaitAnimation();
+        else
+            m_wait.Set(false);
+        ShowControl(IDC_TV_START, !wait);
     }
     if (watching)
         ShowControl(IDC_TV_WATCH_REQUEST, true);
@@ -49,6 +59,65 @@ void CTableView::OnTableEntered()
 void CTableView::ArmNoStartCountdown()
 {
     CGameTableView::ArmNoStartCountdown();
+}
+
+void CTableView::HighlightReadyChair(int chair)
+{
+    const int seat = ChairToSeat(GetOwnChair(), chair);
+    if (seat == NO_SEAT)
+        return;
+    m_plates.HighlightSeat(seat);
+    if (GetSafeHwnd())
+    {
+        Invalidate(false);
+        UpdateWindow();
+    }
+}
+
+void CTableView::OnPlayerSatDown(const PlayerEntry& entry)
+{
+    const int seat = ChairToSeat(GetOwnChair(), entry.GetChair());
+    if (seat == NO_SEAT)
+    {
+        LogWrite("table view: a player sat down at chair %d", entry.GetChair());
+        return;
+    }
+    m_plates.SetSeatName(seat, entry.GetName());
+    m_plates.RepaintPlate(seat);
+}
+
+void CTableView::OnPlayerLeft(const PlayerEntry& entry)
+{
+    const int seat = ChairToSeat(GetOwnChair(), entry.GetChair());
+    if (seat == NO_SEAT)
+    {
+        LogWrite("table view: a player left chair %d", entry.GetChair());
+        return;
+    }
+    m_plates.SetSeatName(seat, "");
+    StateClearSeatScores(m_state);
+    m_plates.RepaintPlate(seat);
+}
+
+void CTableView::OnMemberChanged(const unsigned char* body, int size)
+{
+    if (!body || size < 4)
+    {
+        LogWrite("table view: member change of %d bytes", size);
+        return;
+    }
+    const int userId = static_cast<int>(GetInt32LE(body));
+    if (CCardGameApp* app = GetCardGameApp())
+        app->SetUserMember(userId);
+    if (GetGameClockTimer())
+        SendMemberNoticeIfMember();
+}
+
+void CTableView::SendMemberNoticeIfMember()
+{
+    CCardGameApp* app = GetCardGameApp();
+    if (app && m_connection && app->IsChairMember(GetOwnChair()))
+        m_connection->SendMemberNotice();
 }
 
 void CTableView::MarkPlayerReady(const unsigned char* body, int size)
@@ -97,7 +166,7 @@ bool CTableView::SendStart(unsigned char* record)
     head.tableNo = app->GetTableNo();
     head.chairNo = app->GetChairNo();
     WriteHeadRecord(record, head);
-    m_plates.RepaintPlate(SEAT_BOTTOM);
+    m_plates.HighlightSeat(SEAT_BOTTOM);
     CString text;
     if (!m_connection->SendStart(text, record))
     {
@@ -112,7 +181,14 @@ bool CTableView::SendStart(unsigned char* record)
 
 void CTableView::OnGameStart()
 {
+    // A watcher may still look at the last result.
+    if (IsWatching() && m_resultDlg->IsWindow() && m_resultDlg->IsWindowVisible())
+    {
+        m_resultDlg->ShowWindow(SW_HIDE);
+        ResetForNextRound();
+    }
     ShowControl(IDC_TV_START, false);
+    SendMemberNoticeIfMember();
     if (IsWatching())
         m_flow.ClearPlaces();
     m_flow.SetReadyMarksShown(false);
@@ -232,16 +308,14 @@ void CTableView::OnPointsTaken(const unsigned char* body, int size)
 
 void CTableView::OnTableLayout(const unsigned char* body, int size)
 {
-    TableLayoutNotice notice;
-    std::string error;
-    if (!ReadTableLayout(body, static_cast<std::size_t>(size > 0 ? size : 0), &notice, &error))
-    {
-        LogWrite("table view: layout notice refused: %s", error.c_str());
-        return;
-    }
-    const int seat = ChairToSeat(GetOwnChair(), notice.chair);
-    if (m_cardArea.LayoutSeatCards(seat, notice.cards, HAND_LIST_SIZE))
-        m_cardArea.RepaintSeat(seat);
+    // The shown hand takes the place of the seat's played cards.
+    m_cardArea.LayoutSeatCards(body, size);
+}
+
+void CTableView::SendOnlineStatus(int status)
+{
+    if (m_connection)
+        m_connection->SendOnlineStatus(status);
 }
 
 void CTableView::ResetTable()
@@ -264,6 +338,8 @@ void CTableView::OnGameResult(const unsigned char* body, int size)
     }
     ResetTable();
     m_driver.OnGameResult();
+    CGameApp* app = GetApp();
+    const int options = app ? app->GetRoomOptions() : 0;
     // The hands still held are laid open.
     const int holders[2] = {result.holderA, result.holderB};
     const int32_t* hands[2] = {result.holderHandA, result.holderHandB};
@@ -281,21 +357,26 @@ void CTableView::OnGameResult(const unsigned char* body, int size)
             m_cardArea.SortHand(seat);
             m_cardArea.SetFaceDown(seat, false);
         }
+        if (seat == SEAT_TOP)
+        {
+            // The partner's open hand takes the place of its played cards.
+            m_cardArea.ErasePlayedArea(seat);
+            if (!(options & ROOM_OPTION_PARTNER_FACE_UP))
+                m_cardArea.SetPartnerHandShown(true);
+            m_cardArea.RepaintPlayedCards(seat);
+        }
         m_cardArea.RepaintSeat(seat);
     }
     for (int chair = 0; chair < 4; ++chair)
         m_plates.SetPlateScore(ChairToSeat(GetOwnChair(), chair), result.pointsWon[chair]);
-    if (!(result.flags & RF_PARTNERS_FIRST_TWO) && result.lastChair >= 0 && result.lastChair < 4 &&
-        m_flow.GetFinishPlace(result.lastChair) == 0)
-    {
-        m_flow.SetFinishPlace(result.lastChair, 0);
-    }
+    if (!(result.flags & RF_PARTNERS_FIRST_TWO))
+        m_flow.SetLastPlace(result.lastChair);
     if (result.flags & RF_GAME_OVER)
         PlayGameSound(SOUND_GAME_OVER, SOUND_FLAGS);
+    // Every round's figures; its button or the next-round timer goes on.
+    m_resultDlg->ShowResult(result, m_viewWidth / 2, m_viewHeight / 2 + 80);
     m_lastResultFlags = result.flags;
-    CGameApp* app = GetApp();
-    const bool keepsRecord = app && (app->GetRoomOptions() & ROOM_KEEPS_RECORD);
-    if (!(result.flags & RF_GAME_OVER) && !keepsRecord)
+    if (!(result.flags & RF_GAME_OVER) && !(options & ROOM_KEEPS_RECORD))
         SetTimer(TIMER_NEXT_ROUND, NEXT_ROUND_MS);
     Invalidate(false);
 }
@@ -305,6 +386,9 @@ void CTableView::ResetForNextRound()
     // A new game has already begun.
     if (GetGameClockTimer())
         return;
+    KillTimer(TIMER_NEXT_ROUND);
+    if (m_resultDlg->IsWindow() && m_resultDlg->IsWindowVisible())
+        m_resultDlg->ShowWindow(SW_HIDE);
     CGameApp* app = GetApp();
     const int options = app ? app->GetRoomOptions() : 0;
     m_cardArea.ResetDeckLayout();

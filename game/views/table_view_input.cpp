@@ -4,6 +4,7 @@
 
 #include "game/views/table_view.h"
 
+#include "game/app/card_game_app.h"
 #include "game/views/table_view_ids.h"
 
 int CTableView::HandSlotAt(CPoint point)
@@ -58,6 +59,12 @@ void CTableView::SetSortFlag(int sortFlag)
 {
     m_sortFlag = sortFlag;
     OnSortFlagChanged(sortFlag);
+}
+
+void CTableView::OnSortFlagChanged(int sortFlag)
+{
+    if (CCardGameApp* app = GetCardGameApp())
+        app->GetGameSettings().SortFlag = sortFlag;
 }
 
 void CTableView::OnSortButton(int id)

@@ -5,6 +5,7 @@
 #include "game/views/table_view.h"
 
 #include "framework/views/skin_settings.h"
+#include "game/views/table_view_state.h"
 #include "platform/skin/skin_api.h"
 
 void CTableView::LoadSkinImages()
@@ -16,7 +17,9 @@ void CTableView::LoadSkinImages()
     RebuildBackground();
     m_marks.LoadSkinBitmaps();
     m_plates.LoadPlateBitmaps();
+    m_scorePanel.LoadPanelBitmaps();
     m_buttons.LoadIcons();
+    m_resultDlg->LoadSkin();
     m_wait.LoadFrames(skin ? skin->GetSkinFolder().GetString() : "");
 }
 
@@ -39,10 +42,25 @@ void CTableView::DrawBannerLayer(CDC* dc, const CRect& rect)
     m_marks.DrawBannerLayer(dc, rect, GetMarksState());
 }
 
+void CTableView::DrawScorePanelLayer(CDC* dc, const CRect& rect)
+{
+    PanelFigures figures;
+    if (RectsOverlap(rect, m_scorePanel.GetPanelRect()) && StatePanelFigures(m_state, GetOwnChair(), &figures))
+        m_scorePanel.PaintScorePanel(dc, figures);
+}
+
+void CTableView::DrawScorePanel()
+{
+    if (!GetSafeHwnd())
+        return;
+    const CRect panel = m_scorePanel.GetPanelRect();
+    InvalidateRect(&panel, false);
+}
+
 TableMarksState CTableView::GetMarksState()
 {
     TableMarksState state;
-    state.autoPlay = m_driver.IsTimerSet(TIMER_AUTO_PLAY);
+    state.autoPlay = GetClock().IsAutoPlay() != 0;
     state.autoPlayCount = m_driver.GetAutoPlayCount();
     state.pointsInPlay = m_flow.GetPointsInPlay();
     state.readyShown = m_flow.AreReadyMarksShown();

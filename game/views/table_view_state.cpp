@@ -1,6 +1,7 @@
 #include "game/views/table_view_state.h"
 
 #include "game/common/game_state.h"
+#include "game/common/game_state_panel.h"
 
 const GameTableInfo* StateTableInfo(CCardGameState* state)
 {
@@ -28,10 +29,24 @@ void StateSetPlayStarted(CCardGameState* state)
         state->SetPlayStarted();
 }
 
+void StateClearSeatScores(CCardGameState* state)
+{
+    if (state)
+        state->ClearSeatScores();
+}
+
 void StateResetRound(CCardGameState* state, int resultFlags, int roomOptions)
 {
     if (!state)
         return;
     state->ResetRound(resultFlags, roomOptions);
     state->ResetStatus();
+}
+
+bool StatePanelFigures(CCardGameState* state, int ownChair, PanelFigures* figures)
+{
+    if (!state || !state->IsPanelVisible())
+        return false;
+    *figures = GetPanelFigures(*state, ownChair);
+    return true;
 }

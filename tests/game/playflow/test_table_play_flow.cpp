@@ -221,6 +221,17 @@ TEST_F(PlayFlowTest, PassThatBringsTheTurnBackShowsTheButtonsWithoutThePassSound
     host.passNext = -1;
     flow.Pass();
     EXPECT_TRUE(host.Logged("resync"));
+
+    // Under automatic play the buttons go again: the automatic move follows.
+    host.log.clear();
+    host.clock.Start(SEAT_BOTTOM, 30);
+    host.clock.SetLead(0);
+    host.clock.SetAutoPlay(1);
+    host.passNext = 0;
+    flow.Pass();
+    ASSERT_FALSE(host.log.empty());
+    EXPECT_TRUE(host.Logged("own turn"));
+    EXPECT_EQ(host.log.back(), "buttons off");
 }
 
 TEST_F(PlayFlowTest, OtherSeatsThrowLeavesAHiddenHandAndArmsTheAutoPassWhenFollowing)

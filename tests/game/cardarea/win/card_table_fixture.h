@@ -1,10 +1,11 @@
-// A play area for the card area's tests: a real window whose timers reach
-// the card area, a background of one colour, and a "screen" bitmap that
+// A play area for the card area's tests: a real window, a background of
+// one colour, and a "screen" bitmap that
 // receives every finished repaint, so tests read pixels without a display.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,11 +73,8 @@ public:
     {
         m_screen.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), memory, rect.left, rect.top, SRCCOPY);
         ++m_copies;
-    }
-    void OnTimer(UINT_PTR id) override
-    {
-        if (!m_area.OnTimer(id))
-            CWnd::OnTimer(id);
+        if (m_onCopy)
+            m_onCopy();
     }
 
     COLORREF ScreenPixel(int x, int y) const { return m_screen.GetPixel(x, y); }
@@ -91,6 +89,8 @@ public:
     int m_dealsFinished = 0;
     std::string m_log;
     int m_copies = 0;
+    // Called after each copy to the screen: what a test sees mid-deal.
+    std::function<void()> m_onCopy;
     CDC m_screen;
     CBitmap m_screenBitmap;
     HGDIOBJ m_old = nullptr;

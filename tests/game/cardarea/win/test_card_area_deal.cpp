@@ -1,6 +1,7 @@
 #include "tests/game/cardarea/win/card_table_fixture.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/common/card_art.h"
 #include "game/common/card_sort_orders.h"
@@ -26,10 +27,40 @@ protected:
         }
         std::copy(info.hand, info.hand + 40, m_hand.begin());
     }
-    void Tick(int n)
+    // What the screen showed after each dealt card, the last copy of each.
+    struct Seen
     {
-        for (int i = 0; i < n; ++i)
-            m_table.SendMessage(WM_TIMER, TIMER_DEAL, 0);
+        int counts[SEAT_COUNT] = {};
+        COLORREF rightCard = 0;
+        COLORREF ownCard = 0;
+    };
+    void WatchTheDeal()
+    {
+        m_table.m_onCopy = [this] {
+            CCardArea& area = m_table.m_area;
+            if (m_deckBack == 0)
+            {
+                const CRect deck = area.GetDeckAreaRect();
+                m_deckBack = m_table.ScreenPixel(deck.left + 3, deck.top + 17);
+            }
+            if (!area.IsDealing())
+                return;
+            Seen seen;
+            for (int seat = 0; seat < SEAT_COUNT; ++seat)
+                seen.counts[seat] = area.GetHandCount(seat);
+            if (seen.counts[SEAT_RIGHT] > 0)
+            {
+                const CRect rightArea = area.GetHandAreaRect(SEAT_RIGHT);
+                const CardSlot* dealt = area.GetHandSlot(SEAT_RIGHT, area.GetFirstSlot(SEAT_RIGHT));
+                seen.rightCard = m_table.ScreenPixel(rightArea.left + dealt->x + 3, rightArea.top + dealt->y + 3);
+            }
+            if (seen.counts[SEAT_BOTTOM] > 0)
+            {
+                const CRect own = area.GetHandRect(SEAT_BOTTOM);
+                seen.ownCard = m_table.ScreenPixel(own.left + 3, own.top + 3);
+            }
+            m_seen[area.GetDeck().GetDealtCount()] = seen;
+        };
     }
     std::vector<int> OwnHand()
     {
@@ -39,36 +70,33 @@ protected:
     }
     CTestTable m_table;
     std::vector<int> m_hand = std::vector<int>(40);
+    std::map<int, Seen> m_seen;
+    COLORREF m_deckBack = 0;
 };
 }  // namespace
 
-TEST_F(CardAreaDeal, EachTickDealsOneCardUntilTheHandsAreFull)
+TEST_F(CardAreaDeal, OneCardAtATimeUntilTheHandsAreFull)
 {
+    WatchTheDeal();
     m_table.m_area.StartDeal();
-    ASSERT_TRUE(m_table.m_area.IsDealing());
-    ASSERT_EQ(m_table.m_sounds.size(), 1u);
+    ASSERT_GE(m_table.m_sounds.size(), 1u);
     EXPECT_EQ(m_table.m_sounds[0], std::make_pair(SOUND_DEAL, 13));
-    const CRect deck = m_table.m_area.GetDeckAreaRect();
-    EXPECT_EQ(m_table.ScreenPixel(deck.left + 3, deck.top + 17), IdColour(IDB_CARD_BACK_DECK));
+    EXPECT_EQ(m_deckBack, IdColour(IDB_CARD_BACK_DECK));
 
-    // Right, top, left, then the own seat.
-    Tick(3);
-    EXPECT_EQ(m_table.m_area.GetHandCount(SEAT_RIGHT), 1);
-    EXPECT_EQ(m_table.m_area.GetHandCount(SEAT_TOP), 1);
-    EXPECT_EQ(m_table.m_area.GetHandCount(SEAT_LEFT), 1);
-    EXPECT_EQ(m_table.m_area.GetHandCount(SEAT_BOTTOM), 0);
-    const int right = m_table.m_area.GetFirstSlot(SEAT_RIGHT);
-    const CRect rightArea = m_table.m_area.GetHandAreaRect(SEAT_RIGHT);
-    const CardSlot* dealt = m_table.m_area.GetHandSlot(SEAT_RIGHT, right);
-    EXPECT_EQ(m_table.ScreenPixel(rightArea.left + dealt->x + 3, rightArea.top + dealt->y + 3),
-              IdColour(IDB_CARD_BACK_RIGHT));
-    Tick(1);
-    ASSERT_EQ(m_table.m_area.GetHandCount(SEAT_BOTTOM), 1);
-    const CRect own = m_table.m_area.GetHandRect(SEAT_BOTTOM);
-    EXPECT_EQ(m_table.ScreenPixel(own.left + 3, own.top + 3), IdColour(IDB_CARD_FACES_A + FaceIndex(m_hand[0])));
-    EXPECT_EQ(m_table.m_area.GetDeck().GetDealtCount(), 4);
+    // Right, top, left, then the own seat, each card shown as it comes.
+    ASSERT_EQ(m_seen.count(3), 1u);
+    const Seen& three = m_seen[3];
+    EXPECT_EQ(three.counts[SEAT_RIGHT], 1);
+    EXPECT_EQ(three.counts[SEAT_TOP], 1);
+    EXPECT_EQ(three.counts[SEAT_LEFT], 1);
+    EXPECT_EQ(three.counts[SEAT_BOTTOM], 0);
+    EXPECT_EQ(three.rightCard, IdColour(IDB_CARD_BACK_RIGHT));
+    ASSERT_EQ(m_seen.count(4), 1u);
+    EXPECT_EQ(m_seen[4].counts[SEAT_BOTTOM], 1);
+    EXPECT_EQ(m_seen[4].ownCard, IdColour(IDB_CARD_FACES_A + FaceIndex(m_hand[0])));
+    EXPECT_EQ(m_seen.size(), static_cast<size_t>(DECK_SLOTS));
 
-    Tick(200);
+    // The deal has ended inside the call.
     EXPECT_FALSE(m_table.m_area.IsDealing());
     EXPECT_EQ(m_table.m_dealsFinished, 1);
     EXPECT_EQ(m_table.m_area.GetDeck().GetDealtCount(), 0);
@@ -83,28 +111,22 @@ TEST_F(CardAreaDeal, EachTickDealsOneCardUntilTheHandsAreFull)
     EXPECT_EQ(m_table.m_sounds.back(), std::make_pair(SOUND_DEAL_DONE, 5));
 }
 
-TEST_F(CardAreaDeal, CompletingTheDealAtOnceEndsItWithTheSortFlagsOrder)
+TEST_F(CardAreaDeal, TheDealEndsWithTheSortFlagsOrder)
 {
     m_table.m_sortFlag = SORT_ASCENDING;
     m_table.m_area.StartDeal();
-    Tick(10);
-    m_table.m_area.CompleteDeal();
     EXPECT_FALSE(m_table.m_area.IsDealing());
     EXPECT_EQ(m_table.m_dealsFinished, 1);
     std::vector<int> expected = m_hand;
     SortCardList(expected.data(), 40);
     std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(OwnHand(), expected);
-    // A late tick of the killed timer changes nothing.
-    Tick(1);
-    EXPECT_EQ(m_table.m_dealsFinished, 1);
 }
 
 TEST_F(CardAreaDeal, UnknownSortFlagLeavesTheHandAsDealt)
 {
     m_table.m_sortFlag = 7;
     m_table.m_area.StartDeal();
-    m_table.m_area.CompleteDeal();
     EXPECT_EQ(OwnHand(), m_hand);
 }
 
@@ -115,21 +137,22 @@ TEST_F(CardAreaDeal, ThrowSoundsPlayFromMemory)
     EXPECT_EQ(m_table.m_sounds.back(), std::make_pair(SOUND_BOMB_4, 5));
 }
 
-TEST_F(CardAreaDeal, TheWindowsTimerDealsByItself)
+// A message that comes during the deal waits until the hands are dealt.
+TEST_F(CardAreaDeal, MessagesWaitForTheEndOfTheDeal)
 {
+    const UINT notice = WM_APP + 7;
+    bool queuedAtTheEnd = true;
+    m_table.m_onCopy = [&] {
+        if (m_table.m_area.GetDeck().GetDealtCount() == 1)
+            ::PostMessageA(m_table.GetSafeHwnd(), notice, 0, 0);
+        MSG msg;
+        if (m_table.m_area.IsDealing() && m_table.m_area.GetDeck().GetDealtCount() > 1)
+            queuedAtTheEnd = queuedAtTheEnd && ::PeekMessageA(&msg, m_table.GetSafeHwnd(), notice, notice, PM_NOREMOVE);
+    };
     m_table.m_area.StartDeal();
-    EXPECT_FALSE(m_table.m_area.OnTimer(TIMER_DEAL + 1));
-    // Bounded: 162 ticks of at least 5 ms each, on a loaded machine too.
-    const DWORD start = ::GetTickCount();
-    MSG msg;
-    while (m_table.m_area.IsDealing() && ::GetTickCount() - start < 20000)
-    {
-        if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageA(&msg);
-        else
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    }
-    EXPECT_FALSE(m_table.m_area.IsDealing());
     EXPECT_EQ(m_table.m_dealsFinished, 1);
+    EXPECT_TRUE(queuedAtTheEnd);
+    MSG msg;
+    EXPECT_TRUE(::PeekMessageA(&msg, m_table.GetSafeHwnd(), notice, notice, PM_REMOVE));
     EXPECT_EQ(m_table.m_area.GetHandCount(SEAT_BOTTOM), 40);
 }

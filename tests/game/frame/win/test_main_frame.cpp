@@ -28,6 +28,8 @@
 #include "game/views/player_info_dlg_ids.h"
 #include "game/views/player_view.h"
 #include "game/views/quit_request_dlg_ids.h"
+#include "game/views/table_view.h"
+#include "game/views/table_view_ids.h"
 #include "game/views/top_advert_view.h"
 #include "rules/game_table_info.h"
 #include "tests/game/frame/win/frame_fixture.h"
@@ -299,3 +301,21 @@ TEST_F(MainFrameTest, PlayerDetailsFromAHallRecordLeftOfThePlayerList)
     EXPECT_EQ("25.00%", Text(popup->m_hWnd, IDC_INFO_WIN_RATE));
 }
 } // namespace
+
+// The order chosen with a sort button is the one the settings hold: saved
+// at exit and the one the settings dialog starts from.
+TEST_F(MainFrameTest, TheChosenSortOrderIsKeptInTheSettings)
+{
+    CTableView* table = m_frame->GetGameTableView();
+    ASSERT_NE(table, nullptr);
+    m_app.GetGameSettings().SortFlag = 0;
+    const int buttons[] = {IDC_TV_SORT_ASCENDING, IDC_TV_SORT_COUNT, IDC_TV_SORT_DESCENDING};
+    const int orders[] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i)
+    {
+        table->SendMessage(WM_COMMAND, MAKEWPARAM(buttons[i], BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(table->m_hWnd, buttons[i])));
+        EXPECT_EQ(table->GetSortFlag(), orders[i]);
+        EXPECT_EQ(m_app.GetGameSettings().SortFlag, orders[i]);
+    }
+}

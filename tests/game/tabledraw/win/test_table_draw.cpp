@@ -4,6 +4,7 @@
 
 #include "game/common/game_state_seats.h"
 #include "game/views/member_popup.h"
+#include "game/views/table_score_panel.h"
 
 namespace
 {
@@ -97,6 +98,29 @@ TEST_F(TableDraw, PointsCounterShowsItsDigitCells)
     EXPECT_EQ(m_table.Drawn(CRect(W - 72, 2, W - 54, 30)), 0);
     EXPECT_TRUE(ShowsCell(m_table.m_picture, "gain", 18 * 6, W - 54, 2, 18, 28));
     EXPECT_TRUE(ShowsCell(m_table.m_picture, "gain", 0, W - 36, 2, 18, 28));
+}
+
+// The score panel: its picture in the corner, the base score and the own
+// team's points in the first strip, the other team's in the second.
+TEST_F(TableDraw, ScorePanelShowsTheBaseScoreAndBothTeamsPoints)
+{
+    CScorePanel panel;
+    panel.LoadPanelBitmaps();
+    const CRect rect = panel.GetPanelRect();
+    ASSERT_FALSE(rect.IsRectEmpty());
+    PanelFigures figures;
+    figures.baseScore = 105;
+    figures.ownTeam = 30;
+    figures.otherTeam = 0;
+    panel.PaintScorePanel(&m_table.m_picture, figures);
+    // Cells overlap by a pixel: the earlier ones are compared without it.
+    EXPECT_TRUE(ShowsCell(m_table.m_picture, "Num1", 13 * 1, 84, 12, 12, 20));
+    EXPECT_TRUE(ShowsCell(m_table.m_picture, "Num1", 13 * 0, 96, 12, 12, 20));
+    EXPECT_TRUE(ShowsCell(m_table.m_picture, "Num1", 13 * 5, 108, 12, 13, 20));
+    EXPECT_TRUE(ShowsCell(m_table.m_picture, "Num1", 13 * 3, 70, 62, 12, 20));
+    EXPECT_TRUE(ShowsCell(m_table.m_picture, "Num1", 13 * 0, 82, 62, 13, 20));
+    EXPECT_TRUE(ShowsCell(m_table.m_picture, "Num2", 13 * 0, 70, 85, 13, 20));
+    EXPECT_EQ(m_table.Drawn(CRect(0, 0, W, H)), m_table.Drawn(rect));
 }
 
 TEST_F(TableDraw, ReadyMarksOfReadySeatsWhileShownAndAllowed)

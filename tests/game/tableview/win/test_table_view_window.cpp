@@ -11,9 +11,13 @@
 #include "../../card_area_test_cards.h"
 #include "game/common/game_notify_records.h"
 #include "game/common/game_req_records.h"
+#include "game/common/game_state.h"
+#include "game/views/result_dlg_ids.h"
 #include "game/views/table_view.h"
 #include "game/views/table_view_ids.h"
 #include "platform/mfc/frame_wnd.h"
+#include "rules/game_result_info.h"
+#include "rules/game_start_info.h"
 
 namespace
 {
@@ -24,9 +28,41 @@ public:
     CProbeApp() : CGameApp("Vorn", 31377, 4, 1) {}
     void PlayGameSound(int soundId, int) override { sounds.push_back(soundId); }
     LaunchRecord& Launch() { return m_launch; }
+    EnterTables& Tables() { return m_tables; }
     bool Sounded(int id) const { return std::find(sounds.begin(), sounds.end(), id) != sounds.end(); }
     std::vector<int> sounds;
 };
+
+// A frame that hands a queued notice to the view when its message comes,
+// as the game's notices reach the view between other messages.
+const UINT WM_QUEUED_THROW = WM_APP + 11;
+class CQueueFrame : public CFrameWnd
+{
+public:
+    CTableView* view = nullptr;
+    std::vector<unsigned char> throwNotice;
+
+protected:
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
+    {
+        if (msg == WM_QUEUED_THROW && view)
+        {
+            view->OnCardsThrown(throwNotice.data(), static_cast<int>(throwNotice.size()));
+            return 0;
+        }
+        return CFrameWnd::WindowProc(msg, wp, lp);
+    }
+};
+
+void PumpMessages()
+{
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
 
 class TableViewWindowTest : public ::testing::Test
 {
@@ -60,8 +96,39 @@ protected:
         return CPoint(hand.left + s->x + 5, hand.top + s->y + CARD_HEIGHT / 2);
     }
 
+    // A game of this start record begins at the view: the deal, then play.
+    void StartGame(int currentChair)
+    {
+        GameStartInfo start;
+        start.currentChair = currentChair;
+        start.firstDealChair = currentChair;
+        start.firstPlayer = currentChair;
+        start.turnSeconds = 20;
+        for (int i = 0; i < HAND_LIST_SIZE; ++i)
+            start.hand[i] = i < 40 ? 2 * i + 1 : NO_CARD;
+        m_state.OnGameStart(start);
+        m_view->AttachGame(&m_state, nullptr);
+        m_view->OnGameStart();
+    }
+    void SendResult(int flags)
+    {
+        GameResultInfo result;
+        result.flags = flags;
+        for (int c = 0; c < 4; ++c)
+        {
+            result.teamTransfer[c] = c % 2 ? -30 : 30;
+            result.scoreDeltas[c] = 10 * c - 15;
+            result.pointsWon[c] = 5 * c;
+        }
+        result.lastChair = 2;
+        unsigned char body[GAME_RESULT_INFO_SIZE];
+        ASSERT_TRUE(WriteGameResultInfo(result, body, sizeof body));
+        m_view->OnGameResult(body, sizeof body);
+    }
+
     CProbeApp m_app;
-    CFrameWnd m_frame;
+    CQueueFrame m_frame;
+    CCardGameState m_state;
     CTableView* m_view = nullptr;
 };
 
@@ -194,6 +261,111 @@ TEST_F(TableViewWindowTest, WatcherSeesAShownHandUntilThePermissionIsWithdrawn)
     EXPECT_FALSE(area->IsHandFaceUp(SEAT_BOTTOM));
     EXPECT_TRUE(m_app.Sounded(SOUND_WATCH_REFUSED));
     EXPECT_FALSE(Shown(IDC_TV_SELECT_SINGLES));
+}
+
+// The server's next move may come while the cards are dealt: it waits in
+// the queue, and the clock ends on the seat whose turn it really is.
+TEST_F(TableViewWindowTest, AThrowThatComesDuringTheDealIsTakenAfterIt)
+{
+    CardsThrownNotice thrown;
+    thrown.chair = 1;
+    thrown.nextChair = 0;
+    thrown.leadFlag = 0;
+    thrown.cardsLeft = 40;
+    thrown.type = 1;
+    thrown.cards = {Card(0, 5)};
+    m_frame.view = m_view;
+    m_frame.throwNotice = WriteCardsThrown(thrown);
+    ASSERT_TRUE(m_frame.PostMessage(WM_QUEUED_THROW));
+
+    const int left = ChairToSeat(0, 1);
+    StartGame(1);
+    EXPECT_FALSE(m_view->GetCardArea()->IsDealing());
+    EXPECT_EQ(m_view->GetCardArea()->GetHandCount(SEAT_BOTTOM), 40);
+    EXPECT_EQ(m_view->GetClock().GetClockSeat(), left) << "the start record's first player";
+
+    PumpMessages();
+    EXPECT_EQ(m_view->GetClock().GetClockSeat(), SEAT_BOTTOM);
+    EXPECT_TRUE(m_view->GetPlayFlow().CanPass());
+    EXPECT_TRUE(Shown(IDC_TV_PASS));
+    EXPECT_TRUE(Shown(IDC_TV_THROW));
+    EXPECT_EQ(m_view->GetCardArea()->GetPlayedCount(left), 1);
+}
+
+// Each round's result shows its figures; the next-round timer or the
+// dialog's button leads on, after a game over to the start button.
+TEST_F(TableViewWindowTest, EveryResultShowsTheDialogAndItLeadsToTheNextRound)
+{
+    m_view->OnTableEntered();
+    StartGame(0);
+    CResultDlg& dialog = m_view->GetResultDlg();
+    SendResult(0);
+    ASSERT_TRUE(dialog.IsWindow());
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(m_view->GetGameClockTimer(), 0u);
+    EXPECT_EQ(m_view->GetPlayFlow().GetFinishPlace(2), 4);
+    EXPECT_EQ(m_view->GetSeatPlates()->GetPlate(ChairToSeat(0, 3)).score, 15);
+    m_view->SendMessage(WM_TIMER, TIMER_NEXT_ROUND, 0);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_EQ(m_view->GetPlayFlow().GetFinishPlace(2), 0);
+    EXPECT_FALSE(Shown(IDC_TV_START)) << "a round that did not end the game: ready again";
+
+    StartGame(0);
+    SendResult(RF_GAME_OVER);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_TRUE(m_app.Sounded(SOUND_GAME_OVER));
+    // After a game over only the button goes on.
+    PumpMessages();
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESULT_CLOSE, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog.m_hWnd, IDC_RESULT_CLOSE)));
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_TRUE(Shown(IDC_TV_START));
+    EXPECT_EQ(m_view->GetSeatPlates()->GetPlate(ChairToSeat(0, 3)).score, 0);
+}
+
+// The plates learn who sits down and who leaves; a leaver takes every
+// chair's scores with him; chairs ready before the own player came light up.
+TEST_F(TableViewWindowTest, PlatesFollowThePlayersComingAndGoing)
+{
+    m_view->AttachGame(&m_state, nullptr);
+    const int right = ChairToSeat(0, 3);
+    PlayerEntry entry;
+    entry.SetUserId(902);
+    entry.SetName("bot3");
+    entry.SetChair(3);
+    m_view->OnPlayerSatDown(entry);
+    EXPECT_STREQ(m_view->GetSeatPlates()->GetPlate(right).name, "bot3");
+
+    GameResultInfo result;
+    result.lastScoreDeltas[1] = 20;
+    result.scoreTotals[2] = 70;
+    m_state.SetSeatScores(result);
+    m_view->OnPlayerLeft(entry);
+    EXPECT_STREQ(m_view->GetSeatPlates()->GetPlate(right).name, "");
+    for (int chair = 0; chair < 4; ++chair)
+    {
+        EXPECT_EQ(m_state.GetTableInfo().lastScoreDeltas[chair], 0) << chair;
+        EXPECT_EQ(m_state.GetTableInfo().scoreTotals[chair], 0) << chair;
+    }
+
+    // Chairs outside the table change nothing.
+    entry.SetChair(7);
+    m_view->OnPlayerSatDown(entry);
+    m_view->HighlightReadyChair(9);
+    m_view->HighlightReadyChair(2);
+    EXPECT_EQ(m_view->GetSeatPlates()->GetPlate(ChairToSeat(0, 2)).highlight, 1);
+    EXPECT_EQ(m_view->GetSeatPlates()->GetPlate(ChairToSeat(0, 1)).highlight, 0);
+}
+
+// The room's rules reach the card area: it judges throws as the server.
+TEST_F(TableViewWindowTest, TheRoomsOptionsReachTheCardArea)
+{
+    EXPECT_EQ(m_view->GetCardArea()->GetRoomOptions(), 0);
+    m_app.Tables().room.SetRoomOptions(0x11);
+    m_view->OnTableEntered();
+    EXPECT_EQ(m_view->GetCardArea()->GetRoomOptions(), 0x11);
+    EXPECT_EQ(m_view->GetCardArea()->IsSmallScreen(), m_app.IsSmallScreen() != 0);
 }
 
 } // namespace
