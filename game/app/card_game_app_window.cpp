@@ -26,15 +26,18 @@ BOOL CCardGameApp::CreateMainWindow()
     CWnd* frame = m_pMainWnd;
     AnnounceMainWindow(frame);
 
-    frame->ShowWindow(SW_SHOWMAXIMIZED);
-    // Without a window manager nobody maximises it: it takes the work area.
+    // Its normal place is the work area too: where no window manager
+    // maximises it, it takes the work area all the same.
     RECT work = {};
-    RECT now = {};
-    if (::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) && ::GetWindowRect(frame->m_hWnd, &now) &&
-        (now.right - now.left < work.right - work.left || now.bottom - now.top < work.bottom - work.top))
+    WINDOWPLACEMENT place = {};
+    place.length = sizeof place;
+    if (::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) && ::GetWindowPlacement(frame->m_hWnd, &place))
     {
-        ::MoveWindow(frame->m_hWnd, work.left, work.top, work.right - work.left, work.bottom - work.top, TRUE);
+        place.rcNormalPosition = work;
+        place.showCmd = SW_SHOWNORMAL;
+        ::SetWindowPlacement(frame->m_hWnd, &place);
     }
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
     frame->UpdateWindow();
     frame->SetForegroundWindow();
     frame->SetWindowText(GetWindowTitle());

@@ -1,0 +1,255 @@
+#include "tests/common/win/whole_program.h"
+
+#include <fstream>
+
+namespace
+{
+struct Search
+{
+    DWORD process;
+    int id;
+    int siblingId;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindInChildren(HWND child, LPARAM param)
+{
+    Search* search = reinterpret_cast<Search*>(param);
+    if (::GetDlgCtrlID(child) == search->id && ::GetDlgItem(::GetParent(child), search->siblingId))
+    {
+        search->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindInTopLevel(HWND top, LPARAM param)
+{
+    Search* search = reinterpret_cast<Search*>(param);
+    if (ProcessOf(top) != search->process)
+        return TRUE;
+    ::EnumChildWindows(top, FindInChildren, param);
+    if (search->found)
+    {
+        search->found = top;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+struct ById
+{
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindById(HWND child, LPARAM param)
+{
+    ById* search = reinterpret_cast<ById*>(param);
+    if (::GetDlgCtrlID(child) == search->id)
+    {
+        search->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, DWORD ms)
+{
+    const DWORD start = ::GetTickCount();
+    while (!done())
+    {
+        if (::GetTickCount() - start > ms)
+            return false;
+        ::Sleep(100);
+    }
+    return true;
+}
+
+HANDLE StartProgram(const std::string& commandLine)
+{
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return nullptr;
+    ::CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+bool HasEnded(HANDLE process, DWORD ms)
+{
+    return process && ::WaitForSingleObject(process, ms) == WAIT_OBJECT_0;
+}
+
+DWORD FindChildProcess(DWORD parent, const char* program)
+{
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 0;
+    std::vector<PROCESSENTRY32> all;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry))
+        all.push_back(entry);
+    ::CloseHandle(snapshot);
+    auto parentOf = [&](DWORD process) -> DWORD {
+        for (const PROCESSENTRY32& e : all)
+            if (e.th32ProcessID == process)
+                return e.th32ParentProcessID;
+        return 0;
+    };
+    for (const PROCESSENTRY32& e : all)
+    {
+        if (::lstrcmpiA(e.szExeFile, program) != 0)
+            continue;
+        if (e.th32ParentProcessID == parent || parentOf(e.th32ParentProcessID) == parent)
+            return e.th32ProcessID;
+    }
+    return 0;
+}
+
+HWND FindWindowWithControls(DWORD process, int id, int siblingId)
+{
+    Search search{process, id, siblingId};
+    ::EnumWindows(FindInTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND FindControl(HWND top, int id)
+{
+    ById search{id};
+    if (top)
+        ::EnumChildWindows(top, FindById, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool IsShown(HWND window)
+{
+    return window && ::IsWindowVisible(window);
+}
+
+bool IsShownAndEnabled(HWND window)
+{
+    return IsShown(window) && ::IsWindowEnabled(window);
+}
+
+DWORD ProcessOf(HWND window)
+{
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
+void ClickAt(HWND window, int x, int y)
+{
+    const LPARAM at = MAKELPARAM(x, y);
+    ::PostMessageA(window, WM_MOUSEMOVE, 0, at);
+    ::PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageA(window, WM_LBUTTONUP, 0, at);
+}
+
+void ClickButton(HWND button)
+{
+    RECT r = {};
+    ::GetClientRect(button, &r);
+    ClickAt(button, r.right / 2, r.bottom / 2);
+}
+
+bool CaptureClient(HWND window, ClientPicture* out)
+{
+    RECT r = {};
+    if (!::GetClientRect(window, &r) || r.right <= 0 || r.bottom <= 0)
+        return false;
+    // From the screen: another process's window surface is not ours to read.
+    POINT origin = {0, 0};
+    ::ClientToScreen(window, &origin);
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = r.right;
+    info.bmiHeader.biHeight = -r.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = bitmap != nullptr;
+    if (ok)
+    {
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        ok = ::BitBlt(memory, 0, 0, r.right, r.bottom, screen, origin.x, origin.y, SRCCOPY) != 0;
+        ::GdiFlush();
+        out->width = r.right;
+        out->height = r.bottom;
+        out->pixels.resize(static_cast<size_t>(r.right) * r.bottom);
+        const unsigned char* p = static_cast<const unsigned char*>(bits);
+        for (size_t i = 0; i < out->pixels.size(); ++i)
+            out->pixels[i] = RGB(p[4 * i + 2], p[4 * i + 1], p[4 * i]);
+        ::SelectObject(memory, old);
+        ::DeleteObject(bitmap);
+    }
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+bool SavePicture(const ClientPicture& picture, const std::string& path)
+{
+    const int rowBytes = (picture.width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER head = {};
+    head.biSize = sizeof head;
+    head.biWidth = picture.width;
+    head.biHeight = picture.height;
+    head.biPlanes = 1;
+    head.biBitCount = 24;
+    head.biSizeImage = static_cast<DWORD>(rowBytes) * picture.height;
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof head;
+    file.bfSize = file.bfOffBits + head.biSizeImage;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&head), sizeof head);
+    std::vector<unsigned char> row(rowBytes, 0);
+    for (int y = picture.height - 1; y >= 0; --y)
+    {
+        for (int x = 0; x < picture.width; ++x)
+        {
+            const COLORREF c = picture.At(x, y);
+            row[3 * x] = GetBValue(c);
+            row[3 * x + 1] = GetGValue(c);
+            row[3 * x + 2] = GetRValue(c);
+        }
+        out.write(reinterpret_cast<const char*>(row.data()), rowBytes);
+    }
+    return static_cast<bool>(out);
+}
+
+std::vector<CardOnScreen> FindCards(const ClientPicture& picture, int top, int bottom, int firstId, int lastId)
+{
+    std::vector<CardOnScreen> cards;
+    const int codeRed = 0x5A;
+    if (top < 3)
+        top = 3;
+    if (bottom > picture.height)
+        bottom = picture.height;
+    for (int x = 3; x < picture.width; ++x)
+    {
+        for (int y = top; y < bottom; ++y)
+        {
+            const COLORREF c = picture.At(x, y);
+            if (GetRValue(c) != codeRed)
+                continue;
+            const int id = GetGValue(c) << 8 | GetBValue(c);
+            if (id < firstId || id > lastId)
+                continue;
+            cards.push_back({id, x - 3, y - 3});
+            break;
+        }
+    }
+    return cards;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Steps of the tests that drive the whole program from outside, as a player
+// does: the local hall started with its settings (it starts the client), the
+// client's windows found by their control ids, clicks posted at the places
+// the windows draw things, pixels read back from the screen, and pictures
+// of it saved for a person to look at. Every wait is bounded by a deadline
+// that only guards against hanging.
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Polls done() every 100 ms until it holds or ms have passed.
+bool WaitUntil(const std::function<bool()>& done, DWORD ms);
+
+// A process started with this command line (program path first, quoted).
+HANDLE StartProgram(const std::string& commandLine);
+bool HasEnded(HANDLE process, DWORD ms);
+
+// A process of that program (its file name) that the given one started,
+// itself or through a process of its own; 0 while there is none.
+DWORD FindChildProcess(DWORD parent, const char* program);
+// The first top-level window of that process with a descendant of this
+// control id that is itself a parent of a control of the other id.
+HWND FindWindowWithControls(DWORD process, int id, int siblingId);
+HWND FindControl(HWND top, int id);
+bool IsShown(HWND window);
+bool IsShownAndEnabled(HWND window);
+// The top-level window of the process that owns window.
+DWORD ProcessOf(HWND window);
+
+// A left click at client point (x, y) of window, as the mouse gives it.
+void ClickAt(HWND window, int x, int y);
+// A left click in the middle of a button.
+void ClickButton(HWND button);
+
+// The window's client area as the screen shows it (rows top to bottom).
+struct ClientPicture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+bool CaptureClient(HWND window, ClientPicture* out);
+// Saves the picture as a 24-bit BMP file.
+bool SavePicture(const ClientPicture& picture, const std::string& path);
+
+// A card face drawn on the screen: its resource id is coded in its pixel
+// (3, 3); left and top are the card's corner in the picture.
+struct CardOnScreen
+{
+    int resourceId;
+    int left;
+    int top;
+};
+// The corners of cards with ids from firstId to lastId whose code pixels lie
+// in a band of rows, left to right.
+std::vector<CardOnScreen> FindCards(const ClientPicture& picture, int top, int bottom, int firstId, int lastId);
