@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     area.SetWatching(in.Bool());
     const auto canThrow = [] { return true; };
     int out[HAND_LIST_SIZE];
-    while (in.Left() > 0)
+    // A bounded number of steps: the hints search, and long inputs would be slow.
+    for (int step = 0; step < 48 && in.Left() > 0; ++step)
     {
         const std::uint8_t op = in.Byte();
         const int seat = static_cast<int>(in.Byte() % 6) - 1;

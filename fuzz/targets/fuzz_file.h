@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "fuzz/targets/fuzz_bytes.h"
@@ -15,6 +16,8 @@ inline std::string FuzzFile(const std::string& bytes)
         const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::getenv("TMPDIR");
         return std::string(dir && *dir ? dir : "/tmp") + "/vorn-fuzz-" + std::to_string(getpid()) + ".ini";
     }();
+    static const bool removedAtExit = std::atexit([] { std::remove(path.c_str()); }) == 0;
+    (void)removedAtExit;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
