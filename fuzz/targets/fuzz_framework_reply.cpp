@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = reply.size();
 
     const VersionReply version = ReadVersionReply(body, length);
-    const VersionVerdict verdict = JudgeVersion(replied, code, body, length, 4, 1);
+    const VersionVerdict verdict = JudgeVersion(replied, body, length, 4, 1);
     VersionVerdictText(verdict);
     unsigned char written[VERSION_REPLY_SIZE];
     WriteVersionReply(written, version);
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const EnterDecision enter = DecideEnter(replied, code, length, flag);
     FUZZ_CHECK(!(enter.storeTableData && enter.applyTableEnter) || enter.ok);
-    DecidePlaying(replied, flag, code);
+    DecidePlaying(replied, code);
     DecideLeaveRandomSeat(replied, code, body, length);
     std::int32_t allowed = 0;
     SafeBoxTransferText(code, body, length, flag, "game", &allowed);

@@ -48,10 +48,10 @@ void TakePlain(int kind, const std::vector<unsigned char>& plain, CFuzzBytes& in
         PlayerQuitNotice notice;
         if (!ReadPlayerQuitNotice(plain.data(), plain.size(), &notice))
             break;
-        const PlayerQuitContext context{1, in.Int(), static_cast<int32_t>(kHall), own.userId, own.chair, own.lookOn};
+        const PlayerQuitContext context{1, in.Int(), static_cast<int32_t>(kHall), own.lookOn};
         const PlayerQuitAction action = DecidePlayerQuit(notice, context);
-        if (action.sendLeave)
-            FUZZ_CHECK(action.leaveUserId == own.userId && action.leaveChair == own.chair);
+        if (action.act)
+            FUZZ_CHECK(notice.chair >= 0 && notice.chair < MAX_SEATS);
         unsigned char back[PLAYER_QUIT_NOTICE_SIZE];
         WritePlayerQuitNotice(notice, back);
         FUZZ_CHECK(std::memcmp(back, plain.data(), sizeof back) == 0);
