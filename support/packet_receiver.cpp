@@ -1,11 +1,23 @@
 #include "support/packet_receiver.h"
 
+#include <algorithm>
+
 #include "support/byte_buffer.h"
 #include "support/le_int32.h"
 #include "support/log.h"
 #include "support/message_envelope.h"
 #include "support/packet.h"
 #include "support/peer_context.h"
+
+// A message can come in many tiny fragments: growing the buffer by half its
+// size or more keeps the copies linear in the message, where growing only by
+// what each fragment needs would copy the whole message again and again.
+static void ReserveAhead(CByteBuffer& buffer, std::size_t more)
+{
+    const std::size_t needed = buffer.GetSize() + more;
+    if (needed > buffer.GetCapacity())
+        buffer.Reserve(std::max(needed, buffer.GetCapacity() + buffer.GetCapacity() / 2));
+}
 
 void AppendFragment(CByteBuffer& buffer, const ParsedPacket& packet, const MessageEnvelope& origin)
 {
@@ -21,6 +33,7 @@ void AppendFragment(CByteBuffer& buffer, const ParsedPacket& packet, const Messa
     }
     unsigned char length[4];
     PutInt32LE(length, packet.chunkLength);
+    ReserveAhead(buffer, 4 + static_cast<std::size_t>(packet.chunkLength));
     buffer.Append(length, 4);
     buffer.Append(packet.chunk, static_cast<std::size_t>(packet.chunkLength));
 }
@@ -118,17 +131,22 @@ bool ReceiveBytes(PeerContext& peer, const unsigned char* data, std::size_t size
 {
     if (peer.greetingPending || peer.broken)
         return true;
-    peer.receiveBuffer.Append(data, size);
-    for (;;)
+    CByteBuffer& in = peer.receiveBuffer;
+    in.Append(data, size);
+    // Packets are taken from the front by offset and the rest moves once:
+    // dropping each packet on its own would move the rest once per packet.
+    std::size_t used = 0;
+    bool good = true;
+    while (good)
     {
-        CByteBuffer& in = peer.receiveBuffer;
         ParsedPacket packet;
-        const PacketStatus status = ParsePacket(in.GetData(), in.GetSize(), origin.maxChunk, &packet);
+        const PacketStatus status =
+            ParsePacket(in.GetData(used), in.GetSize() - used, origin.maxChunk, &packet);
         if (status == PACKET_INCOMPLETE)
-            return true;
+            break;
         if (status == PACKET_BAD)
         {
-            const std::int32_t length = GetInt32LE(in.GetData());
+            const std::int32_t length = GetInt32LE(in.GetData(used));
             if (!IsPacketLengthValid(length, origin.maxChunk))
             {
                 // Without a length nothing after it can be framed: stop buffering.
@@ -138,14 +156,15 @@ bool ReceiveBytes(PeerContext& peer, const unsigned char* data, std::size_t size
                 return false;
             }
             LogWrite("bad packet dropped, len = %ld", static_cast<long>(length));
-            in.RemoveFront(static_cast<std::size_t>(length) + 4);
-            return false;
+            used += static_cast<std::size_t>(length) + 4;
+            good = false;
+            break;
         }
-        const bool good = ProcessPacket(peer, packet, origin, sink);
-        in.RemoveFront(packet.size);
-        if (!good)
-            return false;
+        good = ProcessPacket(peer, packet, origin, sink);
+        used += packet.size;
     }
+    in.RemoveFront(used);
+    return good;
 }
 
 void EndFirstReadEvent(PeerContext& peer)

@@ -23,6 +23,15 @@ std::atomic<int> g_connectionCounter{0};
 const DWORD SEND_WAIT_MS = 1000;
 const int READY_POSTS = 51;
 const int CLOSE_WAIT_TRIES = 30;
+// The network thread looks at the stop event between any two pieces it reads,
+// so it ends within moments; this bound only keeps Close from hanging on a
+// thread stuck in the system.
+const DWORD THREAD_END_WAIT_MS = 10000;
+const DWORD QUIT_REPOST_MS = 100;
+// Pieces read for one read notification. A peer that sends faster than it
+// is read would otherwise keep the thread from its messages (ready, quit)
+// for ever; the socket notifies again while bytes are left.
+const int PIECES_PER_NOTIFICATION = 16;
 
 DWORD WINAPI NetThreadProc(LPVOID channel)
 {
@@ -89,8 +98,14 @@ CNetChannel::CNetChannel(const unsigned char* key, int keyBits, int cipherFlags,
 
 CNetChannel::~CNetChannel()
 {
-    // A channel left running would have its thread outlive it.
+    // A channel left running would have its thread outlive it; one whose
+    // thread is stuck waits for it here, since freeing under it would crash.
     CNetChannel::Close();
+    if (m_thread)
+    {
+        WaitForSingleObject(m_thread, INFINITE);
+        CNetChannel::Close();
+    }
 }
 
 int CNetChannel::Connect(const char* host, int port, int timeoutSeconds, HWND notifyWindow,
@@ -119,6 +134,8 @@ int CNetChannel::Start(SOCKET s, HWND notifyWindow, DWORD notifyThread, int gree
 {
     if (m_thread)
         Close();
+    if (m_thread)
+        return 0;   // the last connection's thread has not ended
     m_notifyWindow = notifyWindow;
     m_notifyThread = notifyThread;
     m_greetingMode = greetingMode;
@@ -152,22 +169,42 @@ void CNetChannel::StopPeers()
         entry.second->reply.Stop();
 }
 
+bool CNetChannel::EndNetThread()
+{
+    if (!m_thread)
+        return true;
+    if (GetCurrentThreadId() != m_threadId)
+    {
+        // The first quit goes at once; it is posted again in case the queue
+        // was not there yet.
+        PostThreadMessageA(m_threadId, WM_QUIT, 0, 0);
+        DWORD waited = 0;
+        while (WaitForSingleObject(m_thread, QUIT_REPOST_MS) == WAIT_TIMEOUT)
+        {
+            waited += QUIT_REPOST_MS;
+            if (waited >= THREAD_END_WAIT_MS)
+            {
+                // What the thread may still touch is kept; a later Close tries again.
+                LogWrite("network thread did not end within %lu ms",
+                         static_cast<unsigned long>(THREAD_END_WAIT_MS));
+                return false;
+            }
+            PostThreadMessageA(m_threadId, WM_QUIT, 0, 0);
+        }
+    }
+    CloseHandleOnce(m_thread);
+    m_threadId = 0;
+    return true;
+}
+
 void CNetChannel::Close()
 {
     // The thread ends before anything it uses goes.
     if (m_stopEvent)
         SetEvent(m_stopEvent);
     StopPeers();
-    if (m_thread)
-    {
-        if (GetCurrentThreadId() != m_threadId)
-        {
-            while (WaitForSingleObject(m_thread, 100) == WAIT_TIMEOUT)
-                PostThreadMessageA(m_threadId, WM_QUIT, 0, 0);
-        }
-        CloseHandleOnce(m_thread);
-        m_threadId = 0;
-    }
+    if (!EndNetThread())
+        return;
     if (m_socket != INVALID_SOCKET)
         closesocket(m_socket);
     m_socket = INVALID_SOCKET;
@@ -368,7 +405,7 @@ int CNetChannel::RunNetThread()
         m_socketWindow = nullptr;
         return 0;
     }
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0 && !IsStopping())
     {
         if (msg.message == WM_NETTHREAD_READY && !msg.hwnd)
         {
@@ -642,7 +679,7 @@ int CNetChannel::ReadAvailable(std::map<std::string, PeerContext*>& peersRead)
     origin.maxMessage = NET_DEFAULT_MAX_MESSAGE;
     CSink sink(*this);
     int total = 0;
-    for (;;)
+    for (int piece = 0; piece < PIECES_PER_NOTIFICATION && !IsStopping(); ++piece)
     {
         char host[NET_MAX_HOST + 1];
         int port = 0;
@@ -670,6 +707,12 @@ int CNetChannel::ReadAvailable(std::map<std::string, PeerContext*>& peersRead)
         if (!ReceiveBytes(*peer, bytes, static_cast<size_t>(n), origin, sink))
             return -1;
     }
+    return total;
+}
+
+bool CNetChannel::IsStopping() const
+{
+    return m_stopEvent && WaitForSingleObject(m_stopEvent, 0) == WAIT_OBJECT_0;
 }
 
 int CNetChannel::SendAll(CByteBuffer& buffer, const char* host, int port)

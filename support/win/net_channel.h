@@ -104,6 +104,9 @@ private:
     using PeerPtr = std::shared_ptr<PeerContext>;
 
     PeerPtr LookUp(const char* host, int port, bool fallBackToFirst);
+    // False when the network thread did not end in time.
+    bool EndNetThread();
+    bool IsStopping() const;
     int SendMessageOn(PeerContext& peer, CByteBuffer& chunks, int replyWanted, int forceChecksum,
                       const char* host, int port, std::int32_t* serial);
     int PostEvent(std::int32_t kind);

@@ -220,6 +220,27 @@ TEST_F(Receiver, MessagesBeyondTheLargestAreRefused)
     EXPECT_TRUE(sink.seen.empty());
 }
 
+TEST_F(Receiver, TinyFragmentsAreReassembledWithFewMoves)
+{
+    // Growing by each fragment's need would move the buffer every 1024 bytes.
+    const int fragments = 100000;
+    origin.maxMessage = fragments + 1;
+    int moves = 0;
+    const unsigned char* storage = nullptr;
+    for (int f = 1; f <= fragments; ++f)
+    {
+        ASSERT_TRUE(Feed(Packet(PACKET_MESSAGE, 1, f, f == fragments, "z", false)));
+        if (f < fragments && peer.messageBuffer.GetData() != storage)
+        {
+            storage = peer.messageBuffer.GetData();
+            ++moves;
+        }
+    }
+    ASSERT_EQ(1u, sink.seen.size());
+    EXPECT_EQ(std::string(fragments, 'z'), sink.seen[0].chunks);
+    EXPECT_LE(moves, 40);
+}
+
 TEST_F(Receiver, GreetingModeDropsTheFirstReadWhole)
 {
     peer.greetingPending = true;
