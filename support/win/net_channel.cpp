@@ -271,8 +271,7 @@ int CNetChannel::AddPeer(const char* host, int port)
 {
     PeerPtr peer = std::make_shared<PeerContext>();
     peer->greetingPending = m_greetingMode != 0;
-    std::lock_guard<std::mutex> hold(m_peerLock);
-    m_peers[MakePeerKey(host, port)] = peer;
+    SetPeer(host, port, peer.get());
     return 1;
 }
 
@@ -307,8 +306,15 @@ PeerContext* CNetChannel::FirstPeer(std::string* key)
 
 void CNetChannel::SetPeer(const char* host, int port, PeerContext* peer)
 {
+    if (!peer)
+        return;
+    // A record that has an owner already is shared with it, never owned a
+    // second time; a new heap record with none passes to the channel.
+    PeerPtr owner = peer->weak_from_this().lock();
+    if (!owner)
+        owner = PeerPtr(peer);
     std::lock_guard<std::mutex> hold(m_peerLock);
-    m_peers[MakePeerKey(host, port)] = PeerPtr(peer);
+    m_peers[MakePeerKey(host, port)] = std::move(owner);
 }
 
 SOCKET CNetChannel::CreateSocket(int)

@@ -64,6 +64,9 @@ public:
     virtual int AddPeer(const char* host, int port);
     virtual PeerContext* FindPeer(const char* host, int port, std::string* key);
     virtual PeerContext* FirstPeer(std::string* key);
+    // Stores a record under the key of host and port, replacing what was
+    // there. A record the channel holds already (from FindPeer, FirstPeer or
+    // AddPeer) keeps its one owner; a new heap record passes to the channel.
     virtual void SetPeer(const char* host, int port, PeerContext* peer);
     virtual SOCKET CreateSocket(int unused);
     virtual int ConnectWithTimeout(const char* host, int port, int timeoutSeconds, int skip);
