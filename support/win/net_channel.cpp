@@ -3,6 +3,7 @@
 #include "support/byte_buffer.h"
 #include "support/chunk_list.h"
 #include "support/greeting.h"
+#include "support/incoming_message.h"
 #include "support/le_int32.h"
 #include "support/log.h"
 #include "support/message_packets.h"
@@ -70,7 +71,7 @@ std::string MakePeerKey(const char* host, int port)
     return key;
 }
 
-// Hands the receiving core's finished messages to the channel's operations.
+// The receiving core's steps, each through the channel's own operation.
 class CNetChannel::CSink : public CReceiveSink
 {
 public:
@@ -82,6 +83,29 @@ public:
     void OnReplyAssembled(PeerContext& peer, std::int32_t, CByteBuffer& assembled) override
     {
         m_channel.OnReply(assembled.GetData(), static_cast<int>(assembled.GetSize()), &peer);
+    }
+    bool ValidatePacket(PeerContext& peer, const unsigned char* packet, std::int32_t length,
+                        const ReceiveOrigin&) override
+    {
+        return m_channel.ValidatePacket(packet, length, &peer) != 0;
+    }
+    bool ProcessPacket(PeerContext& peer, const unsigned char* packet, std::int32_t length,
+                       const ReceiveOrigin&) override
+    {
+        return m_channel.ProcessPacket(packet, length, &peer) != 0;
+    }
+    void AppendFragment(CByteBuffer& buffer, const unsigned char* packet,
+                        const PacketHeader& header, const ReceiveOrigin&) override
+    {
+        m_channel.AppendFragment(buffer, packet, &header);
+    }
+    void GetExpectedReply(PeerContext& peer, std::int32_t* serial, std::int32_t* fragments) override
+    {
+        int s = 0;
+        int f = 0;
+        m_channel.GetExpectedReply(&s, &f, &peer);
+        *serial = s;
+        *fragments = f;
     }
 
 private:
@@ -275,23 +299,37 @@ int CNetChannel::AddPeer(const char* host, int port)
     return 1;
 }
 
-CNetChannel::PeerPtr CNetChannel::LookUp(const char* host, int port, bool fallBackToFirst)
+CNetChannel::PeerPtr CNetChannel::Hold(PeerContext* peer)
 {
+    if (!peer)
+        return nullptr;
     std::lock_guard<std::mutex> hold(m_peerLock);
-    const auto found = m_peers.find(MakePeerKey(host, port));
-    if (found != m_peers.end())
-        return found->second;
-    if (fallBackToFirst && !m_peers.empty())
-        return m_peers.begin()->second;
+    for (const auto& entry : m_peers)
+    {
+        if (entry.second.get() == peer)
+            return entry.second;
+    }
     return nullptr;
+}
+
+CNetChannel::PeerPtr CNetChannel::PeerFor(const char* host, int port, std::string* key)
+{
+    PeerContext* peer = FindPeer(host, port, key);
+    if (!peer)
+        peer = FirstPeer(key);
+    return Hold(peer);
 }
 
 PeerContext* CNetChannel::FindPeer(const char* host, int port, std::string* key)
 {
-    PeerPtr peer = LookUp(host, port, false);
-    if (peer && key)
-        *key = MakePeerKey(host, port);
-    return peer.get();
+    std::lock_guard<std::mutex> hold(m_peerLock);
+    const std::string wanted = MakePeerKey(host, port);
+    const auto found = m_peers.find(wanted);
+    if (found == m_peers.end())
+        return nullptr;
+    if (key)
+        *key = wanted;
+    return found->second.get();
 }
 
 PeerContext* CNetChannel::FirstPeer(std::string* key)
@@ -450,54 +488,57 @@ int CNetChannel::RunNetThread()
 
 int CNetChannel::ValidatePacket(const unsigned char* packet, int length, PeerContext*)
 {
-    std::int32_t maxChunk;
-    {
-        std::lock_guard<std::mutex> hold(m_codecLock);
-        maxChunk = m_maxChunk;
-    }
-    if (length < 0 || !IsPacketLengthValid(length, maxChunk))
-        return 0;
-    // packet points after the length word; the checksum covers it too.
-    std::vector<unsigned char> whole(static_cast<size_t>(length) + 4);
-    PutInt32LE(whole.data(), length);
-    std::copy(packet, packet + length, whole.begin() + 4);
-    ParsedPacket parsed;
-    return ParsePacket(whole.data(), whole.size(), maxChunk, &parsed) == PACKET_COMPLETE;
+    return ValidatePacketBytes(packet, length, Codec(0, 0).maxChunk) ? 1 : 0;
 }
 
 int CNetChannel::ProcessPacket(const unsigned char* packet, int length, PeerContext* peer)
 {
-    if (!peer || !ValidatePacket(packet, length, peer))
+    if (!peer)
         return 0;
-    ParsedPacket parsed;
-    parsed.header = ReadPacketHeader(packet);
-    parsed.chunkLength = length - PACKET_OVERHEAD;
-    parsed.chunk = packet + PACKET_OVERHEAD;
-    parsed.size = static_cast<size_t>(length) + 4;
+    CSink sink(*this);
+    return ProcessPacketSteps(*peer, packet, length, Origin(), sink) ? 1 : 0;
+}
+
+ReceiveOrigin CNetChannel::Origin()
+{
     ReceiveOrigin origin;
     origin.socket = static_cast<std::int32_t>(m_socket);
     origin.connectionId = m_connectionId;
-    origin.maxChunk = m_maxChunk;
+    origin.maxChunk = Codec(0, 0).maxChunk;
     origin.maxMessage = NET_DEFAULT_MAX_MESSAGE;
-    CSink sink(*this);
-    return ::ProcessPacket(*peer, parsed, origin, sink) ? 1 : 0;
+    return origin;
+}
+
+CodecParams CNetChannel::Codec(int cipherFlags, int compressionFlags)
+{
+    std::lock_guard<std::mutex> hold(m_codecLock);
+    CodecParams codec;
+    codec.key = m_key;
+    codec.keyBits = m_keyBits;
+    codec.cipherFlags = cipherFlags ? cipherFlags : m_cipherFlags;
+    codec.compressionFlags = compressionFlags ? compressionFlags : m_compressionFlags;
+    codec.maxChunk = m_maxChunk;
+    return codec;
+}
+
+int CNetChannel::Decode(const unsigned char* data, int length, MessageEnvelope** envelope,
+                        NetMessage** message)
+{
+    const CodecParams codec = Codec(0, 0);
+    const auto join = [&](CByteBuffer& in, CByteBuffer& out) {
+        return JoinMessage(in, out, codec.maxChunk);
+    };
+    return length >= 0 && DecodeIncomingMessage(data, static_cast<size_t>(length), envelope, message,
+                                                codec.key, codec.keyBits, codec.cipherFlags,
+                                                codec.compressionFlags, join,
+                                                NET_DEFAULT_MAX_MESSAGE);
 }
 
 int CNetChannel::OnMessage(const unsigned char* data, int length, PeerContext*)
 {
-    CodecParams codec;
-    {
-        std::lock_guard<std::mutex> hold(m_codecLock);
-        codec.key = m_key;
-        codec.keyBits = m_keyBits;
-        codec.cipherFlags = m_cipherFlags;
-        codec.compressionFlags = m_compressionFlags;
-        codec.maxChunk = m_maxChunk;
-    }
     MessageEnvelope* envelope = nullptr;
     NetMessage* message = nullptr;
-    if (length < 0 ||
-        !DecodeAssembled(data, static_cast<size_t>(length), codec, &envelope, &message))
+    if (!Decode(data, length, &envelope, &message))
         return 0;
     PostNetMessage(envelope, message);
     return 1;
@@ -505,19 +546,9 @@ int CNetChannel::OnMessage(const unsigned char* data, int length, PeerContext*)
 
 int CNetChannel::OnReply(const unsigned char* data, int length, PeerContext* peer)
 {
-    CodecParams codec;
-    {
-        std::lock_guard<std::mutex> hold(m_codecLock);
-        codec.key = m_key;
-        codec.keyBits = m_keyBits;
-        codec.cipherFlags = m_cipherFlags;
-        codec.compressionFlags = m_compressionFlags;
-        codec.maxChunk = m_maxChunk;
-    }
     MessageEnvelope* envelope = nullptr;
     NetMessage* message = nullptr;
-    if (!peer || length < 0 ||
-        !DecodeAssembled(data, static_cast<size_t>(length), codec, &envelope, &message))
+    if (!peer || !Decode(data, length, &envelope, &message))
         return 0;
     const std::int32_t serial = envelope->serial;
     delete envelope;
@@ -593,60 +624,70 @@ int CNetChannel::OnWritable()
     return 1;
 }
 
-int CNetChannel::SendMessageOn(PeerContext& peer, CByteBuffer& chunks, int replyWanted,
-                               int forceChecksum, const char* host, int port,
-                               std::int32_t* serial)
+void CNetChannel::BreakStream(PeerContext& peer, int sent, int total)
 {
-    if (m_socket == INVALID_SOCKET || !IsConnected())
-        return 0;
-    PacketHeader header;
-    header.kind = PACKET_MESSAGE;
-    header.replyWanted = replyWanted ? 1 : 0;
-    CByteBuffer packets;
-    std::lock_guard<std::mutex> hold(m_sendLock);
-    header.serial = ++peer.serialCounter;
-    if (replyWanted)
-        ExpectReply(header.serial, &peer);
-    if (!FrameChunks(chunks, header, peer.sequenceCounter, forceChecksum || m_alwaysChecksum,
-                     packets))
-        return 0;
-    *serial = header.serial;
-    const size_t total = packets.GetSize();
-    if (total == 0)
-        return 1;
-    const int sent = SendAll(packets, host, port);
-    if (sent == static_cast<int>(total))
-        return 1;
-    if (sent > 0)
-    {
-        // Part of a packet is out: nothing that follows can be framed.
-        LogWrite("send gave up after %d of %lu bytes; connection broken", sent,
-                 static_cast<unsigned long>(total));
-        ++peer.busy;
+    // Part of a message is out: nothing that follows can be framed.
+    LogWrite("send gave up after %d of %d bytes; connection broken", sent, total);
+    if (++peer.busy == 1)
         OnSocketError();
-    }
-    return 0;
 }
 
 int CNetChannel::SendFragments(CByteBuffer& chunks, int replyWanted, int forceChecksum,
                                const char* host, int port)
 {
-    PeerPtr peer = LookUp(host, port, true);
-    if (!peer || peer->busy > 0)
+    PeerPtr peer = PeerFor(host, port, nullptr);
+    if (!peer || peer->busy > 0 || m_socket == INVALID_SOCKET || !IsConnected())
         return 0;
-    std::int32_t serial = 0;
-    return SendMessageOn(*peer, chunks, replyWanted, forceChecksum, host, port, &serial);
+    const int count = CountChunks(chunks);
+    if (count < 0)
+        return 0;
+    PacketHeader header;
+    header.kind = PACKET_MESSAGE;
+    header.replyWanted = replyWanted ? 1 : 0;
+    // One message's packets leave together.
+    std::lock_guard<std::mutex> hold(m_sendLock);
+    header.serial = ++peer->serialCounter;
+    if (replyWanted)
+        ExpectReply(header.serial, peer.get());
+    const size_t total = chunks.GetSize();
+    size_t at = 0;
+    for (int sent = 0; sent < count; ++sent)
+    {
+        const std::int32_t n = GetInt32LE(chunks.GetData(at));
+        at += 4;
+        header.sequence = ++peer->sequenceCounter;
+        ++header.fragment;
+        header.lastFragment = total - (at + static_cast<size_t>(n)) <= 4 ? 1 : 0;
+        if (!SendPacket(chunks.GetData(at), n, &header, forceChecksum, host, port))
+        {
+            if (sent > 0)
+                BreakStream(*peer, static_cast<int>(at), static_cast<int>(total));
+            return 0;
+        }
+        at += static_cast<size_t>(n);
+    }
+    return 1;
 }
 
 int CNetChannel::SendPacket(const unsigned char* chunk, int chunkLength, PacketHeader* header,
                             int forceChecksum, const char* host, int port)
 {
-    if (m_socket == INVALID_SOCKET || !IsConnected() || !header || chunkLength < 0)
+    if (m_socket == INVALID_SOCKET || !IsConnected() || !header)
         return 0;
     CByteBuffer packet;
-    BuildPacket(packet, *header, chunk, chunkLength, forceChecksum || m_alwaysChecksum);
+    if (!BuildPacket(packet, *header, chunk, chunkLength, forceChecksum || m_alwaysChecksum))
+        return 0;
     const int total = static_cast<int>(packet.GetSize());
-    return SendAll(packet, host, port) == total;
+    const int sent = SendAll(packet, host, port);
+    if (sent == total)
+        return 1;
+    if (sent > 0)
+    {
+        PeerPtr peer = PeerFor(host, port, nullptr);
+        if (peer)
+            BreakStream(*peer, sent, total);
+    }
+    return 0;
 }
 
 int CNetChannel::SendRaw(const void* data, int length, const char* host, int port)
@@ -678,11 +719,7 @@ int CNetChannel::SendBytes(SOCKET s, const char* data, int length, const char*, 
 int CNetChannel::ReadAvailable(std::map<std::string, PeerContext*>& peersRead)
 {
     std::vector<char> buffer(static_cast<size_t>(GetReadChunkSize()));
-    ReceiveOrigin origin;
-    origin.socket = static_cast<std::int32_t>(m_socket);
-    origin.connectionId = m_connectionId;
-    origin.maxChunk = m_maxChunk;
-    origin.maxMessage = NET_DEFAULT_MAX_MESSAGE;
+    const ReceiveOrigin origin = Origin();
     CSink sink(*this);
     int total = 0;
     for (int piece = 0; piece < PIECES_PER_NOTIFICATION && !IsStopping(); ++piece)
@@ -701,10 +738,10 @@ int CNetChannel::ReadAvailable(std::map<std::string, PeerContext*>& peersRead)
         }
         total += n;
         std::string key;
-        PeerPtr peer = LookUp(host, port, true);
+        PeerPtr peer = PeerFor(host, port, &key);
         if (!peer)
             continue;
-        peersRead[MakePeerKey(host, port)] = peer.get();
+        peersRead[key] = peer.get();
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
         if (OnRawData(peer.get(), bytes, n))
             continue;
@@ -782,19 +819,15 @@ void CNetChannel::AppendFragment(CByteBuffer& buffer, const unsigned char* packe
 {
     if (!packet || !header)
         return;
-    ParsedPacket parsed;
-    parsed.header = *header;
-    parsed.chunkLength = GetInt32LE(packet + PACKET_HEADER_SIZE);
-    parsed.chunk = packet + PACKET_OVERHEAD;
     MessageEnvelope origin;
     origin.socket = static_cast<std::int32_t>(m_socket);
     origin.connectionId = m_connectionId;
-    ::AppendFragment(buffer, parsed, origin);
+    ::AppendFragment(buffer, packet, *header, origin);
 }
 
 int CNetChannel::WaitPeerEvent(int milliseconds, const char* host, int port)
 {
-    PeerPtr peer = LookUp(host, port, false);
+    PeerPtr peer = Hold(FindPeer(host, port, nullptr));
     return peer && peer->reply.WaitSignal(milliseconds) ? 1 : 0;
 }
 
@@ -828,7 +861,7 @@ int CNetChannel::SendRequest(const MessageEnvelope* envelope, const NetMessage* 
     const bool replyWanted = envelope->replyWanted != 0;
     if (replyWanted && !reply)
         return 0;
-    PeerPtr peer = LookUp(host, port, true);
+    PeerPtr peer = PeerFor(host, port, nullptr);
     if (!peer || peer->busy > 0)
         return 0;
 
@@ -850,25 +883,15 @@ int CNetChannel::SendRequest(const MessageEnvelope* envelope, const NetMessage* 
         }
     } release{replyWanted ? &m_awaiting : nullptr};
 
-    CodecParams codec;
-    {
-        std::lock_guard<std::mutex> hold(m_codecLock);
-        codec.key = m_key;
-        codec.keyBits = m_keyBits;
-        codec.cipherFlags = cipherFlags ? cipherFlags : m_cipherFlags;
-        codec.compressionFlags = compressionFlags ? compressionFlags : m_compressionFlags;
-        codec.maxChunk = m_maxChunk;
-    }
-    CByteBuffer chunks;
-    if (!EncodeMessageChunks(*request, codec, chunks))
-        return 0;
-    std::int32_t serial = 0;
-    if (!SendMessageOn(*peer, chunks, replyWanted, forceChecksum, host, port, &serial))
+    const CodecParams codec = Codec(cipherFlags, compressionFlags);
+    CByteBuffer encoded, chunks;
+    if (!EncodeMessage(*request, codec, encoded) || SplitMessage(encoded, chunks, codec.maxChunk) <= 0 ||
+        !SendFragments(chunks, replyWanted, forceChecksum, host, port))
         return 0;
     if (!replyWanted)
         return 1;
     NetMessage received;
-    if (peer->reply.Wait(serial, timeoutMs, received) != REPLY_WAIT_ARRIVED)
+    if (peer->reply.Wait(peer->reply.LastExpected(), timeoutMs, received) != REPLY_WAIT_ARRIVED)
     {
         if (timedOut)
             *timedOut = 1;
