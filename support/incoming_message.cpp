@@ -29,7 +29,7 @@ int DecodeIncomingMessage(const unsigned char* data, std::size_t length, Message
         return 0;
 
     std::unique_ptr<NetMessage> newMessage(new NetMessage);
-    if (!ParseNetMessage(encoded.GetData(), encoded.GetSize(), *newMessage))
+    if (!ParseNetMessage(encoded.GetData(), encoded.GetSize(), *newMessage, maxMessage))
         return 0;
     *envelope = newEnvelope.release();
     *message = newMessage.release();
