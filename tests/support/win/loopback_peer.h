@@ -12,7 +12,9 @@
 #include "support/packet.h"
 #include "support/packet_receiver.h"
 #include "support/peer_context.h"
+#include "support/win/socket_window.h"
 
+#include <gtest/gtest.h>
 #include <winsock2.h>
 
 #include <atomic>
@@ -173,4 +175,17 @@ private:
     PeerContext m_peer;
     std::atomic<std::int32_t> m_sequence{0};
     std::deque<PeerMessage> m_received;
+};
+
+// Tests of a channel against a loopback peer: sockets and the socket
+// window's class, once for the suite.
+class LoopbackChannelTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+        RegisterSocketWindowClass();
+    }
 };

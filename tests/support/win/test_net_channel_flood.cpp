@@ -6,7 +6,6 @@
 #include "support/net_limits.h"
 #include "support/packet.h"
 #include "support/win/net_channel.h"
-#include "support/win/socket_window.h"
 
 #include "tests/common/win/notify_thread.h"
 #include "tests/support/win/loopback_peer.h"
@@ -78,16 +77,9 @@ void Flood(CLoopbackPeer& peer, FloodState& state)
     state.gaveUp = !peer.Ending();
 }
 
-class ChannelFlood : public testing::Test
+class ChannelFlood : public LoopbackChannelTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        WSADATA data;
-        WSAStartup(MAKEWORD(2, 2), &data);
-        RegisterSocketWindowClass();
-    }
-
     int Connect(int port)
     {
         return m_channel.Connect("127.0.0.1", port, 5, nullptr, m_notify.Id(), 0, GREETING_TEXT,
@@ -102,6 +94,8 @@ TEST_F(ChannelFlood, CloseEndsTheThreadWhileThePeerFloods)
 {
     FloodState state;
     CLoopbackPeer peer([&](CLoopbackPeer& p) { Flood(p, state); });
+    // The flood starts with the greeting: the thread's ready message, which
+    // Connect waits for, must get through it.
     ASSERT_EQ(1, Connect(peer.Port()));
     ASSERT_TRUE(WaitUntil([&] { return state.sent > 16 * 1024 * 1024; })) << "the flood did not start";
 

@@ -7,7 +7,6 @@
 #include "support/net_message.h"
 #include "support/packet_header.h"
 #include "support/win/net_channel.h"
-#include "support/win/socket_window.h"
 
 #include "tests/common/win/notify_thread.h"
 #include "tests/support/win/loopback_peer.h"
@@ -154,15 +153,8 @@ Outcome Request(CNetChannel& channel, int timeoutMs)
     return out;
 }
 
-class ChannelSteps : public testing::Test
+class ChannelSteps : public LoopbackChannelTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        WSADATA data;
-        WSAStartup(MAKEWORD(2, 2), &data);
-        RegisterSocketWindowClass();
-    }
 };
 
 TEST_F(ChannelSteps, EveryStepRunsOnTheChannelsOwnRoad)
