@@ -462,8 +462,15 @@ int CNetChannel::RunNetThread()
             const int error = WSAGETSELECTERROR(msg.lParam);
             if (event == FD_CLOSE)
             {
-                // What came before the close is read first.
-                const int good = OnReadable();
+                // What came before the close is read first, all of it: no
+                // read notification follows a close.
+                int good = 1;
+                int before = 0;
+                do
+                {
+                    before = m_bytesReceived;
+                    good = OnReadable();
+                } while (good && m_bytesReceived != before && !IsStopping());
                 if (error || !good)
                     OnSocketError();
                 else
@@ -624,10 +631,10 @@ int CNetChannel::OnWritable()
     return 1;
 }
 
-void CNetChannel::BreakStream(PeerContext& peer, int sent, int total)
+void CNetChannel::BreakStream(PeerContext& peer)
 {
     // Part of a message is out: nothing that follows can be framed.
-    LogWrite("send gave up after %d of %d bytes; connection broken", sent, total);
+    LogWriteLine("send gave up part way through a message; connection broken");
     if (++peer.busy == 1)
         OnSocketError();
 }
@@ -661,7 +668,7 @@ int CNetChannel::SendFragments(CByteBuffer& chunks, int replyWanted, int forceCh
         if (!SendPacket(chunks.GetData(at), n, &header, forceChecksum, host, port))
         {
             if (sent > 0)
-                BreakStream(*peer, static_cast<int>(at), static_cast<int>(total));
+                BreakStream(*peer);
             return 0;
         }
         at += static_cast<size_t>(n);
@@ -685,7 +692,7 @@ int CNetChannel::SendPacket(const unsigned char* chunk, int chunkLength, PacketH
     {
         PeerPtr peer = PeerFor(host, port, nullptr);
         if (peer)
-            BreakStream(*peer, sent, total);
+            BreakStream(*peer);
     }
     return 0;
 }

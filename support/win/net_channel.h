@@ -123,7 +123,7 @@ private:
     int Decode(const unsigned char* data, int length, MessageEnvelope** envelope,
                NetMessage** message);
     // A message went out only in part: the peer takes no more sends.
-    void BreakStream(PeerContext& peer, int sent, int total);
+    void BreakStream(PeerContext& peer);
     int PostEvent(std::int32_t kind);
     int PostNetMessage(MessageEnvelope* envelope, NetMessage* message);
     void StopPeers();

@@ -134,4 +134,18 @@ TEST_F(ChannelFlood, AMessageInOneByteFragmentsArrivesWhole)
     m_channel.Close();
 }
 
+TEST_F(ChannelFlood, WhatCameBeforeTheCloseIsReadWhole)
+{
+    // More than one read notification's share, then the peer is gone.
+    const std::string body(300 * 1024, 'c');
+    CLoopbackPeer peer([&](CLoopbackPeer& p) { p.SendMessage(PACKET_MESSAGE, 1, 7003, body); });
+    ASSERT_EQ(1, Connect(peer.Port()));
+    const auto got = m_notify.WaitFor(2, 60000);
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(7003, got[0].id);
+    EXPECT_TRUE(got[0].body == body);
+    EXPECT_EQ(NET_EVENT_CLOSED, got[1].id);
+    m_channel.Close();
+}
+
 } // namespace
