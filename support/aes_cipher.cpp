@@ -57,10 +57,12 @@ CAesCipher::CAesCipher()
 
 int CAesCipher::SetKey(const unsigned char* key, int keyBits)
 {
-    if (!key || (keyBits != 128 && keyBits != 192 && keyBits != 256))
+    // The bit count in words, rounded up: 4, 6 or 8 words, of which all the
+    // bytes are used.
+    const int nk = keyBits > 0 ? (keyBits + 31) / 32 : 0;
+    if (!key || (nk != 4 && nk != 6 && nk != 8))
         return 0;
     const AesTables& t = BuildAesTables();
-    const int nk = keyBits / 32;
     const int rounds = nk + 6;
     const int total = 4 * (rounds + 1);
     for (int i = 0; i < nk; ++i)

@@ -14,7 +14,9 @@ public:
     CAesCipher();
     virtual ~CAesCipher() = default;
 
-    // Expands the key; any length but 128, 192 or 256 bits is refused (0).
+    // Expands the key. The bit count, rounded up to whole 32-bit words, must
+    // come to 4, 6 or 8 words (16, 24 or 32 key bytes); other counts are
+    // refused (0).
     virtual int SetKey(const unsigned char* key, int keyBits);
     virtual void EncryptBlock(const unsigned char in[16], unsigned char out[16]) const;
     virtual void DecryptBlock(const unsigned char in[16], unsigned char out[16]) const;

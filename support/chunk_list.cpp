@@ -65,3 +65,17 @@ int JoinChunks(CByteBuffer& in, CByteBuffer& out, int maxChunk, std::size_t maxM
     }
     return count;
 }
+
+int CountChunks(const CByteBuffer& list)
+{
+    const std::size_t total = list.GetSize();
+    int count = 0;
+    for (std::size_t at = 0; total - at > 4; ++count)
+    {
+        const std::int32_t n = GetInt32LE(list.GetData(at));
+        if (n <= 0 || static_cast<std::size_t>(n) > total - at - 4)
+            return -1;
+        at += 4 + static_cast<std::size_t>(n);
+    }
+    return count;
+}

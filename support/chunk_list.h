@@ -19,3 +19,7 @@ int SplitChunks(CByteBuffer& in, CByteBuffer& out, int maxChunk);
 // all fails with a log line. Fewer than 5 bytes left over are ignored.
 int JoinChunks(CByteBuffer& in, CByteBuffer& out, int maxChunk,
                std::size_t maxMessage = NET_DEFAULT_MAX_MESSAGE);
+
+// The number of entries in a chunk list, or -1 when an entry's length is not
+// above 0 or runs past the bytes held. Fewer than 5 bytes left over are ignored.
+int CountChunks(const CByteBuffer& list);

@@ -11,7 +11,7 @@
 
 int DecodeIncomingMessage(const unsigned char* data, std::size_t length, MessageEnvelope** envelope,
                           NetMessage** message, const unsigned char* key, int keyBits, int cipherFlags,
-                          int compressionFlags, int maxChunk, std::size_t maxMessage)
+                          int compressionFlags, const ChunkJoiner& join, std::size_t maxMessage)
 {
     *envelope = nullptr;
     *message = nullptr;
@@ -21,7 +21,7 @@ int DecodeIncomingMessage(const unsigned char* data, std::size_t length, Message
 
     CByteBuffer list, encoded;
     list.Append(data + MESSAGE_ENVELOPE_SIZE, length - MESSAGE_ENVELOPE_SIZE);
-    if (!JoinChunks(list, encoded, maxChunk, maxMessage))
+    if (!join(list, encoded))
         return 0;
 
     CPacketCodec codec(key, keyBits, cipherFlags, compressionFlags, maxMessage);
@@ -29,9 +29,20 @@ int DecodeIncomingMessage(const unsigned char* data, std::size_t length, Message
         return 0;
 
     std::unique_ptr<NetMessage> newMessage(new NetMessage);
-    if (!ParseNetMessage(encoded.GetData(), encoded.GetSize(), *newMessage))
+    if (!ParseNetMessage(encoded.GetData(), encoded.GetSize(), *newMessage, maxMessage))
         return 0;
     *envelope = newEnvelope.release();
     *message = newMessage.release();
     return 1;
+}
+
+int DecodeIncomingMessage(const unsigned char* data, std::size_t length, MessageEnvelope** envelope,
+                          NetMessage** message, const unsigned char* key, int keyBits, int cipherFlags,
+                          int compressionFlags, int maxChunk, std::size_t maxMessage)
+{
+    const auto join = [&](CByteBuffer& in, CByteBuffer& out) {
+        return JoinChunks(in, out, maxChunk, maxMessage);
+    };
+    return DecodeIncomingMessage(data, length, envelope, message, key, keyBits, cipherFlags,
+                                 compressionFlags, join, maxMessage);
 }

@@ -8,31 +8,29 @@
 #include "support/packet.h"
 #include "support/packet_codec.h"
 
+bool EncodeMessage(const NetMessage& message, const CodecParams& codec, CByteBuffer& encoded)
+{
+    encoded.Clear();
+    SerializeNetMessage(message, encoded);
+    CPacketCodec encoder(codec.key, codec.keyBits, codec.cipherFlags, codec.compressionFlags);
+    return encoder.Transform(encoded, CODEC_ENCODE) != 0;
+}
+
 bool EncodeMessageChunks(const NetMessage& message, const CodecParams& codec, CByteBuffer& chunks)
 {
-    CByteBuffer plain;
-    SerializeNetMessage(message, plain);
-    CPacketCodec encoder(codec.key, codec.keyBits, codec.cipherFlags, codec.compressionFlags);
-    if (!encoder.Transform(plain, CODEC_ENCODE))
-        return false;
-    return SplitChunks(plain, chunks, codec.maxChunk) > 0;
+    CByteBuffer encoded;
+    return EncodeMessage(message, codec, encoded) && SplitChunks(encoded, chunks, codec.maxChunk) > 0;
 }
 
 bool FrameChunks(const CByteBuffer& chunks, const PacketHeader& header,
                  std::atomic<std::int32_t>& sequence, bool checksum, CByteBuffer& out)
 {
     const std::size_t total = chunks.GetSize();
+    const int framed = CountChunks(chunks);
+    if (framed < 0)
+        return false;
     // Room for every packet at once: the buffer grows only by its rounding step.
-    const std::size_t packets = total / 4 + 1;
-    std::size_t framed = 0;
-    for (std::size_t at = 0; total - at > 4 && framed < packets; ++framed)
-    {
-        const std::int32_t n = GetInt32LE(chunks.GetData(at));
-        if (n <= 0 || static_cast<std::size_t>(n) > total - at - 4)
-            return false;
-        at += 4 + static_cast<std::size_t>(n);
-    }
-    out.Reserve(out.GetSize() + total + framed * PACKET_OVERHEAD);
+    out.Reserve(out.GetSize() + total + static_cast<std::size_t>(framed) * PACKET_OVERHEAD);
     std::size_t at = 0;
     PacketHeader h = header;
     h.fragment = 0;

@@ -19,8 +19,12 @@ struct CodecParams
     int maxChunk = 0;
 };
 
-// The steps of every sender before the packets: serialise, encode (inner
-// compression layer, outer cipher layer), cut into a chunk list.
+// Serialises and encodes (inner compression layer, outer cipher layer) into
+// encoded, cleared first.
+bool EncodeMessage(const NetMessage& message, const CodecParams& codec, CByteBuffer& encoded);
+
+// The steps of every sender before the packets: serialise, encode, cut into
+// a chunk list.
 bool EncodeMessageChunks(const NetMessage& message, const CodecParams& codec, CByteBuffer& chunks);
 
 // One packet per chunk, appended to out, numbered from the sequence counter;

@@ -4,6 +4,7 @@
 
 #include "support/byte_buffer.h"
 #include "support/le_int32.h"
+#include "support/log.h"
 
 static unsigned char* DuplicateBody(const unsigned char* body, std::int32_t length)
 {
@@ -42,16 +43,31 @@ void SerializeNetMessage(const NetMessage& message, CByteBuffer& out)
         out.Append(message.body, static_cast<std::size_t>(length));
 }
 
-bool ParseNetMessage(const unsigned char* data, std::size_t length, NetMessage& out)
+bool ParseNetMessage(const unsigned char* data, std::size_t length, NetMessage& out,
+                     std::size_t maxBody)
 {
     out = NetMessage();
     if (length < static_cast<std::size_t>(MESSAGE_PREFIX_SIZE))
         return false;
     const std::int32_t bodyLength = GetInt32LE(data + MESSAGE_HEADER_SIZE);
-    if (bodyLength < 0 || static_cast<std::size_t>(bodyLength) > length - MESSAGE_PREFIX_SIZE)
+    const MessageHeader header = ReadMessageHeader(data);
+    if (bodyLength < 0 || static_cast<std::size_t>(bodyLength) > maxBody)
+    {
+        LogWrite("message %ld with a body length of %ld refused", static_cast<long>(header.id),
+                 static_cast<long>(bodyLength));
         return false;
-    out.header = ReadMessageHeader(data);
+    }
+    out.header = header;
     out.bodyLength = bodyLength;
-    out.body = DuplicateBody(data + MESSAGE_PREFIX_SIZE, bodyLength);
+    if (bodyLength == 0)
+        return true;
+    const std::size_t wanted = static_cast<std::size_t>(bodyLength);
+    const std::size_t there = length - MESSAGE_PREFIX_SIZE;
+    out.body = new unsigned char[wanted]();
+    if (there < wanted)
+        LogWrite("message %ld: body of %ld bytes with %lu there; the rest reads as zeros",
+                 static_cast<long>(header.id), static_cast<long>(bodyLength),
+                 static_cast<unsigned long>(there));
+    std::memcpy(out.body, data + MESSAGE_PREFIX_SIZE, there < wanted ? there : wanted);
     return true;
 }

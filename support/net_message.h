@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "support/message_header.h"
+#include "support/net_limits.h"
 
 class CByteBuffer;
 
@@ -32,6 +33,9 @@ void FreeNetMessageBody(NetMessage* message);
 
 void SerializeNetMessage(const NetMessage& message, CByteBuffer& out);
 
-// Takes a serialised message apart. A negative body length, or one beyond the
-// bytes given, is refused: the body is never of the sender's choosing.
-bool ParseNetMessage(const unsigned char* data, std::size_t length, NetMessage& out);
+// Takes a serialised message apart. A body length beyond the bytes given
+// gets a body of that length holding the bytes there are and zeros after
+// them. A negative body length, or one above maxBody, is refused: the
+// allocation is never of the sender's choosing.
+bool ParseNetMessage(const unsigned char* data, std::size_t length, NetMessage& out,
+                     std::size_t maxBody = NET_DEFAULT_MAX_MESSAGE);

@@ -41,15 +41,44 @@ bool IsPacketLengthValid(std::int32_t length, int maxChunk)
     return length > PACKET_OVERHEAD && length <= maxChunk + PACKET_OVERHEAD;
 }
 
-bool IsPacketChecksumValid(const unsigned char* packet, std::size_t size)
+// The CRC of a packet whose length word is given apart from the rest, with
+// hasChecksum and checksum read as 0.
+static bool ChecksumMatches(const unsigned char word[4], const unsigned char* rest, std::size_t restSize)
 {
     static const unsigned char ZEROS[8] = {};
-    if (!packet || size < CHECKSUM_END)
+    const std::size_t flagAt = CHECKSUM_FLAG_AT - 4;
+    const std::size_t end = CHECKSUM_END - 4;
+    if (restSize < end)
         return false;
-    std::uint32_t crc = Crc32Compute(packet, CHECKSUM_FLAG_AT);
+    std::uint32_t crc = Crc32Compute(word, 4);
+    crc = Crc32Extend(crc, rest, flagAt);
     crc = Crc32Extend(crc, ZEROS, sizeof(ZEROS));
-    crc = Crc32Extend(crc, packet + CHECKSUM_END, size - CHECKSUM_END);
-    return crc == static_cast<std::uint32_t>(GetInt32LE(packet + CHECKSUM_END - 4));
+    crc = Crc32Extend(crc, rest + end, restSize - end);
+    return crc == static_cast<std::uint32_t>(GetInt32LE(rest + end - 4));
+}
+
+bool IsPacketChecksumValid(const unsigned char* packet, std::size_t size)
+{
+    return packet && size >= 4 && ChecksumMatches(packet, packet + 4, size - 4);
+}
+
+bool ValidatePacketBytes(const unsigned char* packet, std::int32_t length, int maxChunk)
+{
+    if (!packet || !IsPacketLengthValid(length, maxChunk))
+        return false;
+    if (GetInt32LE(packet + PACKET_HEADER_SIZE) != length - PACKET_OVERHEAD)
+        return false;
+    if (GetInt32LE(packet + PACKET_CHECKSUM_FLAG_OFFSET) == 0)
+        return true;
+    unsigned char word[4];
+    PutInt32LE(word, length);
+    return ChecksumMatches(word, packet, static_cast<std::size_t>(length));
+}
+
+bool IsPacketHeaderValid(const PacketHeader& header)
+{
+    return (header.kind == PACKET_MESSAGE || header.kind == PACKET_REPLY) && header.serial > 0 &&
+           header.fragment > 0;
 }
 
 PacketStatus ParsePacket(const unsigned char* data, std::size_t available, int maxChunk, ParsedPacket* out)
@@ -63,20 +92,15 @@ PacketStatus ParsePacket(const unsigned char* data, std::size_t available, int m
     if (available < size)
         return PACKET_INCOMPLETE;
 
+    if (!ValidatePacketBytes(data + 4, length, maxChunk))
+        return PACKET_BAD;
     const PacketHeader header = ReadPacketHeader(data + 4);
-    if (header.hasChecksum && !IsPacketChecksumValid(data, size))
-        return PACKET_BAD;
-    if (header.kind != PACKET_MESSAGE && header.kind != PACKET_REPLY)
-        return PACKET_BAD;
-    if (header.serial <= 0 || header.fragment <= 0)
-        return PACKET_BAD;
-    const std::int32_t chunkLength = GetInt32LE(data + 4 + PACKET_HEADER_SIZE);
-    if (chunkLength != length - PACKET_OVERHEAD)
+    if (!IsPacketHeaderValid(header))
         return PACKET_BAD;
 
     out->header = header;
     out->chunk = data + 4 + PACKET_OVERHEAD;
-    out->chunkLength = chunkLength;
+    out->chunkLength = length - PACKET_OVERHEAD;
     out->size = size;
     return PACKET_COMPLETE;
 }

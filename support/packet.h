@@ -23,6 +23,14 @@ bool IsPacketLengthValid(std::int32_t length, int maxChunk);
 // packet: L + 4 bytes from the length word on; too short to hold a header is false.
 bool IsPacketChecksumValid(const unsigned char* packet, std::size_t size);
 
+// The receiver's tests of one whole packet, given after its length word
+// (length bytes): the length, a chunk length that agrees with it and, when
+// the packet says it has one, its checksum.
+bool ValidatePacketBytes(const unsigned char* packet, std::int32_t length, int maxChunk);
+
+// A kind of 1 or 2, a serial and a fragment above 0.
+bool IsPacketHeaderValid(const PacketHeader& header);
+
 enum PacketStatus
 {
     PACKET_INCOMPLETE,   // more bytes are needed

@@ -1,5 +1,7 @@
 #include "support/packet_receiver.h"
 
+#include <algorithm>
+
 #include "support/byte_buffer.h"
 #include "support/le_int32.h"
 #include "support/log.h"
@@ -7,22 +9,34 @@
 #include "support/packet.h"
 #include "support/peer_context.h"
 
-void AppendFragment(CByteBuffer& buffer, const ParsedPacket& packet, const MessageEnvelope& origin)
+// A message can come in many tiny fragments: growing the buffer by half its
+// size or more keeps the copies linear in the message, where growing only by
+// what each fragment needs would copy the whole message again and again.
+static void ReserveAhead(CByteBuffer& buffer, std::size_t more)
 {
-    if (packet.header.fragment == 1)
+    const std::size_t needed = buffer.GetSize() + more;
+    if (needed > buffer.GetCapacity())
+        buffer.Reserve(std::max(needed, buffer.GetCapacity() + buffer.GetCapacity() / 2));
+}
+
+void AppendFragment(CByteBuffer& buffer, const unsigned char* packet, const PacketHeader& header,
+                    const MessageEnvelope& origin)
+{
+    if (header.fragment == 1)
     {
         MessageEnvelope envelope = origin;
-        envelope.serial = packet.header.serial;
-        envelope.replyWanted = packet.header.replyWanted;
+        envelope.serial = header.serial;
+        envelope.replyWanted = header.replyWanted;
         unsigned char head[MESSAGE_ENVELOPE_SIZE];
         WriteMessageEnvelope(head, envelope);
         buffer.Clear();
         buffer.Append(head, sizeof(head));
     }
-    unsigned char length[4];
-    PutInt32LE(length, packet.chunkLength);
-    buffer.Append(length, 4);
-    buffer.Append(packet.chunk, static_cast<std::size_t>(packet.chunkLength));
+    const std::int32_t chunkLength = GetInt32LE(packet + PACKET_HEADER_SIZE);
+    const std::size_t n = chunkLength > 0 ? static_cast<std::size_t>(chunkLength) : 0;
+    ReserveAhead(buffer, 4 + n);
+    buffer.Append(packet + PACKET_HEADER_SIZE, 4);
+    buffer.Append(packet + PACKET_OVERHEAD, n);
 }
 
 std::size_t AssembledPayload(const CByteBuffer& buffer, std::int32_t fragments)
@@ -39,6 +53,29 @@ static MessageEnvelope OriginEnvelope(const ReceiveOrigin& origin)
     return envelope;
 }
 
+bool CReceiveSink::ValidatePacket(PeerContext&, const unsigned char* packet, std::int32_t length,
+                                  const ReceiveOrigin& origin)
+{
+    return ValidatePacketBytes(packet, length, origin.maxChunk);
+}
+
+bool CReceiveSink::ProcessPacket(PeerContext& peer, const unsigned char* packet, std::int32_t length,
+                                 const ReceiveOrigin& origin)
+{
+    return ProcessPacketSteps(peer, packet, length, origin, *this);
+}
+
+void CReceiveSink::AppendFragment(CByteBuffer& buffer, const unsigned char* packet,
+                                  const PacketHeader& header, const ReceiveOrigin& origin)
+{
+    ::AppendFragment(buffer, packet, header, OriginEnvelope(origin));
+}
+
+void CReceiveSink::GetExpectedReply(PeerContext& peer, std::int32_t* serial, std::int32_t* fragments)
+{
+    peer.reply.GetExpected(serial, fragments);
+}
+
 static void AbandonMessage(PeerContext& peer)
 {
     peer.messageSerial = 0;
@@ -46,10 +83,9 @@ static void AbandonMessage(PeerContext& peer)
     peer.messageBuffer.Clear();
 }
 
-static bool ProcessMessagePacket(PeerContext& peer, const ParsedPacket& packet,
+static bool ProcessMessagePacket(PeerContext& peer, const unsigned char* packet, const PacketHeader& h,
                                  const ReceiveOrigin& origin, CReceiveSink& sink)
 {
-    const PacketHeader& h = packet.header;
     if (peer.messageSerial == 0)
     {
         if (h.fragment != 1)
@@ -63,7 +99,7 @@ static bool ProcessMessagePacket(PeerContext& peer, const ParsedPacket& packet,
         AbandonMessage(peer);
         return true;
     }
-    AppendFragment(peer.messageBuffer, packet, OriginEnvelope(origin));
+    sink.AppendFragment(peer.messageBuffer, packet, h, origin);
     peer.lastFragment = h.fragment;
     if (AssembledPayload(peer.messageBuffer, peer.lastFragment) > origin.maxMessage)
     {
@@ -80,37 +116,50 @@ static bool ProcessMessagePacket(PeerContext& peer, const ParsedPacket& packet,
     return true;
 }
 
-static bool ProcessReplyPacket(PeerContext& peer, const ParsedPacket& packet,
+static bool ProcessReplyPacket(PeerContext& peer, const unsigned char* packet, const PacketHeader& h,
                                const ReceiveOrigin& origin, CReceiveSink& sink)
 {
+    std::int32_t expected = 0;
+    std::int32_t received = 0;
+    sink.GetExpectedReply(peer, &expected, &received);
     CByteBuffer completed;
-    switch (peer.reply.AddFragment(packet, OriginEnvelope(origin), origin.maxMessage, completed))
+    const auto append = [&](CByteBuffer& buffer) { sink.AppendFragment(buffer, packet, h, origin); };
+    switch (peer.reply.AddFragment(h, expected, received, origin.maxMessage, append, completed))
     {
     case REPLY_FRAGMENT_DROPPED:
-        LogWrite("late reply %ld fragment %ld dropped", static_cast<long>(packet.header.serial),
-                 static_cast<long>(packet.header.fragment));
+        LogWrite("late reply %ld fragment %ld dropped", static_cast<long>(h.serial),
+                 static_cast<long>(h.fragment));
         return true;
     case REPLY_FRAGMENT_ADDED:
         return true;
     case REPLY_COMPLETE:
-        sink.OnReplyAssembled(peer, packet.header.serial, completed);
+        sink.OnReplyAssembled(peer, h.serial, completed);
         return true;
     case REPLY_UNEXPECTED:
         break;
     }
-    LogWrite("unexpected reply %ld fragment %ld", static_cast<long>(packet.header.serial),
-             static_cast<long>(packet.header.fragment));
+    LogWrite("unexpected reply %ld fragment %ld", static_cast<long>(h.serial),
+             static_cast<long>(h.fragment));
     return false;
 }
 
-bool ProcessPacket(PeerContext& peer, const ParsedPacket& packet, const ReceiveOrigin& origin,
-                   CReceiveSink& sink)
+bool ProcessPacketSteps(PeerContext& peer, const unsigned char* packet, std::int32_t length,
+                        const ReceiveOrigin& origin, CReceiveSink& sink)
 {
-    if (packet.header.kind == PACKET_MESSAGE)
-        return ProcessMessagePacket(peer, packet, origin, sink);
-    if (packet.header.kind == PACKET_REPLY)
-        return ProcessReplyPacket(peer, packet, origin, sink);
-    return false;
+    if (!packet || length <= PACKET_OVERHEAD ||
+        GetInt32LE(packet + PACKET_HEADER_SIZE) != length - PACKET_OVERHEAD)
+        return false;
+    const PacketHeader header = ReadPacketHeader(packet);
+    if (!IsPacketHeaderValid(header))
+    {
+        LogWrite("packet of kind %ld, serial %ld, fragment %ld dropped",
+                 static_cast<long>(header.kind), static_cast<long>(header.serial),
+                 static_cast<long>(header.fragment));
+        return false;
+    }
+    if (header.kind == PACKET_MESSAGE)
+        return ProcessMessagePacket(peer, packet, header, origin, sink);
+    return ProcessReplyPacket(peer, packet, header, origin, sink);
 }
 
 bool ReceiveBytes(PeerContext& peer, const unsigned char* data, std::size_t size,
@@ -118,34 +167,38 @@ bool ReceiveBytes(PeerContext& peer, const unsigned char* data, std::size_t size
 {
     if (peer.greetingPending || peer.broken)
         return true;
-    peer.receiveBuffer.Append(data, size);
-    for (;;)
+    CByteBuffer& in = peer.receiveBuffer;
+    in.Append(data, size);
+    // Packets are taken from the front by offset and the rest moves once:
+    // dropping each packet on its own would move the rest once per packet.
+    std::size_t used = 0;
+    bool good = true;
+    while (good && in.GetSize() - used >= 4)
     {
-        CByteBuffer& in = peer.receiveBuffer;
-        ParsedPacket packet;
-        const PacketStatus status = ParsePacket(in.GetData(), in.GetSize(), origin.maxChunk, &packet);
-        if (status == PACKET_INCOMPLETE)
-            return true;
-        if (status == PACKET_BAD)
+        const std::int32_t length = GetInt32LE(in.GetData(used));
+        if (!IsPacketLengthValid(length, origin.maxChunk))
         {
-            const std::int32_t length = GetInt32LE(in.GetData());
-            if (!IsPacketLengthValid(length, origin.maxChunk))
-            {
-                // Without a length nothing after it can be framed: stop buffering.
-                LogWrite("packet length error! len = %ld", static_cast<long>(length));
-                peer.broken = true;
-                in.Clear();
-                return false;
-            }
-            LogWrite("bad packet dropped, len = %ld", static_cast<long>(length));
-            in.RemoveFront(static_cast<std::size_t>(length) + 4);
+            // Without a length nothing after it can be framed: stop buffering.
+            LogWrite("packet length error! len = %ld", static_cast<long>(length));
+            peer.broken = true;
+            in.Clear();
             return false;
         }
-        const bool good = ProcessPacket(peer, packet, origin, sink);
-        in.RemoveFront(packet.size);
-        if (!good)
-            return false;
+        const std::size_t whole = static_cast<std::size_t>(length) + 4;
+        if (in.GetSize() - used < whole)
+            break;
+        const unsigned char* packet = in.GetData(used + 4);
+        if (!sink.ValidatePacket(peer, packet, length, origin))
+        {
+            LogWrite("bad packet dropped, len = %ld", static_cast<long>(length));
+            good = false;
+        }
+        else
+            good = sink.ProcessPacket(peer, packet, length, origin);
+        used += whole;
     }
+    in.RemoveFront(used);
+    return good;
 }
 
 void EndFirstReadEvent(PeerContext& peer)

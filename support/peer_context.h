@@ -2,13 +2,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "support/byte_buffer.h"
 #include "support/reply_slot.h"
 
 // What a channel keeps per peer: made new on every connection, so packet
-// sequence and message serial start at 1 each time.
-struct PeerContext
+// sequence and message serial start at 1 each time. A channel shares one
+// owner among every place that holds the record.
+struct PeerContext : std::enable_shared_from_this<PeerContext>
 {
     std::atomic<int> busy{0};   // above 0: closing or broken, no new sends
     CReplySlot reply;

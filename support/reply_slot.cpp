@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-#include "support/message_envelope.h"
-#include "support/packet.h"
+#include "support/packet_header.h"
 #include "support/packet_receiver.h"
 
 CReplySlot::~CReplySlot()
@@ -39,28 +38,31 @@ void CReplySlot::GetExpected(std::int32_t* serial, std::int32_t* fragments) cons
         *fragments = m_fragments;
 }
 
-ReplyFragmentResult CReplySlot::AddFragment(const ParsedPacket& packet,
-                                            const MessageEnvelope& origin,
-                                            std::size_t maxMessage, CByteBuffer& completed)
+ReplyFragmentResult CReplySlot::AddFragment(const PacketHeader& h, std::int32_t expected,
+                                            std::int32_t received, std::size_t maxMessage,
+                                            const std::function<void(CByteBuffer&)>& append,
+                                            CByteBuffer& completed)
 {
-    const PacketHeader& h = packet.header;
     std::lock_guard<std::mutex> hold(m_lock);
-    if (m_expected == 0 || h.serial != m_expected)
+    if (expected == 0 || h.serial != expected)
     {
         // The reply of a request that gave up: late, not wrong.
-        if (h.serial <= m_lastAsked && h.serial != m_expected)
+        if (h.serial <= m_lastAsked && h.serial != expected)
             return REPLY_FRAGMENT_DROPPED;
         ResetExpectation();
         return REPLY_UNEXPECTED;
     }
-    if (h.fragment < m_fragments + 1)
+    // The request gave up and another began since the expectation was read.
+    if (m_expected != expected || m_fragments != received)
         return REPLY_FRAGMENT_DROPPED;
-    if (h.fragment > m_fragments + 1)
+    if (h.fragment < received + 1)
+        return REPLY_FRAGMENT_DROPPED;
+    if (h.fragment > received + 1)
     {
         ResetExpectation();
         return REPLY_UNEXPECTED;
     }
-    AppendFragment(m_buffer, packet, origin);
+    append(m_buffer);
     ++m_fragments;
     if (AssembledPayload(m_buffer, m_fragments) > maxMessage)
     {
@@ -74,6 +76,12 @@ ReplyFragmentResult CReplySlot::AddFragment(const ParsedPacket& packet,
     m_buffer.Clear();
     m_fragments = 0;
     return REPLY_COMPLETE;
+}
+
+std::int32_t CReplySlot::LastExpected() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_lastAsked;
 }
 
 bool CReplySlot::Store(std::int32_t serial, NetMessage& reply)

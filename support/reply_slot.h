@@ -3,13 +3,13 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "support/byte_buffer.h"
 #include "support/net_message.h"
 
-struct MessageEnvelope;
-struct ParsedPacket;
+struct PacketHeader;
 
 enum ReplyFragmentResult
 {
@@ -41,10 +41,18 @@ public:
     void Expect(std::int32_t serial);
     void GetExpected(std::int32_t* serial, std::int32_t* fragments) const;
 
-    // Network thread: one PACKET_REPLY fragment. On REPLY_COMPLETE the
-    // assembled envelope and chunk list are moved into completed.
-    ReplyFragmentResult AddFragment(const ParsedPacket& packet, const MessageEnvelope& origin,
-                                    std::size_t maxMessage, CByteBuffer& completed);
+    // Network thread: one PACKET_REPLY fragment, judged by the expected
+    // serial and fragment count read before (GetExpected, or a channel's
+    // step of its own); append adds it to the reassembly buffer, under the
+    // lock. A fragment read against an expectation that has moved on since is
+    // dropped. On REPLY_COMPLETE the assembled envelope and chunk list are
+    // moved into completed.
+    ReplyFragmentResult AddFragment(const PacketHeader& header, std::int32_t expected,
+                                    std::int32_t received, std::size_t maxMessage,
+                                    const std::function<void(CByteBuffer&)>& append,
+                                    CByteBuffer& completed);
+    // The serial of the request that last began to expect a reply.
+    std::int32_t LastExpected() const;
     // Network thread: the decoded reply; kept only while its request still
     // waits, else freed. Takes the body either way.
     bool Store(std::int32_t serial, NetMessage& reply);

@@ -10,6 +10,9 @@ static const std::size_t DEFLATE_INPUT_BLOCK = 32768;
 static const std::size_t DEFLATE_OUTPUT_PIECE = 4096;
 static const std::size_t INFLATE_INPUT_BLOCK = 4096;
 static const std::size_t INFLATE_OUTPUT_PIECE = 32768;
+// The version the wrappers were written against; zlib accepts any release of
+// the same major version.
+static const char ZLIB_INIT_VERSION[] = "1.2.1";
 
 static bool WriteAll(CSequentialStream& out, const unsigned char* data, std::size_t n)
 {
@@ -20,7 +23,7 @@ static bool WriteAll(CSequentialStream& out, const unsigned char* data, std::siz
 bool ZlibDeflateStream(CSequentialStream& out, CSequentialStream& in)
 {
     z_stream stream = {};
-    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (deflateInit_(&stream, Z_DEFAULT_COMPRESSION, ZLIB_INIT_VERSION, static_cast<int>(sizeof(stream))) != Z_OK)
         return false;
     std::vector<unsigned char> block(DEFLATE_INPUT_BLOCK);
     unsigned char piece[DEFLATE_OUTPUT_PIECE];
@@ -52,7 +55,7 @@ bool ZlibDeflateStream(CSequentialStream& out, CSequentialStream& in)
 bool ZlibInflateStream(CSequentialStream& out, CSequentialStream& in)
 {
     z_stream stream = {};
-    if (inflateInit(&stream) != Z_OK)
+    if (inflateInit_(&stream, ZLIB_INIT_VERSION, static_cast<int>(sizeof(stream))) != Z_OK)
         return false;
     unsigned char block[INFLATE_INPUT_BLOCK];
     std::vector<unsigned char> piece(INFLATE_OUTPUT_PIECE);

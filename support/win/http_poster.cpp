@@ -107,14 +107,13 @@ std::string PostOrThrow(const char* url, const std::string& body)
         LogWrite("http post: request failed, error %lu", GetLastError());
         return "";
     }
+    // The status changes nothing: an error page or a redirect's body is the
+    // reply like any other, for the caller to judge.
     DWORD status = 0;
     DWORD size = sizeof status;
     if (!HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
         status < 200 || status > 299)
-    {
         LogWrite("http post: status %lu", status);
-        return "";
-    }
 
     std::string reply;
     char buffer[4096];

@@ -11,9 +11,10 @@ public:
     // The form body; empty unless set (the request then carries one 0 byte).
     void SetBody(const std::string& body);
 
-    // The reply body with a CR LF after each of its lines. Empty for every
-    // failure: a bad URL, no connection, a time-out, a status other than 2xx
-    // (redirects are not followed) or a reply beyond MAX_REPLY bytes.
+    // The reply body with a CR LF after each of its lines, whatever the
+    // status (a redirect's own body: redirects are not followed). Empty for
+    // every failure: a bad URL, no connection, a time-out or a reply beyond
+    // MAX_REPLY bytes.
     std::string Post(const char* url);
 
     static constexpr unsigned CONNECT_TIMEOUT_MS = 10000;

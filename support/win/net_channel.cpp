@@ -3,6 +3,7 @@
 #include "support/byte_buffer.h"
 #include "support/chunk_list.h"
 #include "support/greeting.h"
+#include "support/incoming_message.h"
 #include "support/le_int32.h"
 #include "support/log.h"
 #include "support/message_packets.h"
@@ -23,6 +24,15 @@ std::atomic<int> g_connectionCounter{0};
 const DWORD SEND_WAIT_MS = 1000;
 const int READY_POSTS = 51;
 const int CLOSE_WAIT_TRIES = 30;
+// The network thread looks at the stop event between any two pieces it reads,
+// so it ends within moments; this bound only keeps Close from hanging on a
+// thread stuck in the system.
+const DWORD THREAD_END_WAIT_MS = 10000;
+const DWORD QUIT_REPOST_MS = 100;
+// Pieces read for one read notification. A peer that sends faster than it
+// is read would otherwise keep the thread from its messages (ready, quit)
+// for ever; the socket notifies again while bytes are left.
+const int PIECES_PER_NOTIFICATION = 16;
 
 DWORD WINAPI NetThreadProc(LPVOID channel)
 {
@@ -61,7 +71,7 @@ std::string MakePeerKey(const char* host, int port)
     return key;
 }
 
-// Hands the receiving core's finished messages to the channel's operations.
+// The receiving core's steps, each through the channel's own operation.
 class CNetChannel::CSink : public CReceiveSink
 {
 public:
@@ -73,6 +83,29 @@ public:
     void OnReplyAssembled(PeerContext& peer, std::int32_t, CByteBuffer& assembled) override
     {
         m_channel.OnReply(assembled.GetData(), static_cast<int>(assembled.GetSize()), &peer);
+    }
+    bool ValidatePacket(PeerContext& peer, const unsigned char* packet, std::int32_t length,
+                        const ReceiveOrigin&) override
+    {
+        return m_channel.ValidatePacket(packet, length, &peer) != 0;
+    }
+    bool ProcessPacket(PeerContext& peer, const unsigned char* packet, std::int32_t length,
+                       const ReceiveOrigin&) override
+    {
+        return m_channel.ProcessPacket(packet, length, &peer) != 0;
+    }
+    void AppendFragment(CByteBuffer& buffer, const unsigned char* packet,
+                        const PacketHeader& header, const ReceiveOrigin&) override
+    {
+        m_channel.AppendFragment(buffer, packet, &header);
+    }
+    void GetExpectedReply(PeerContext& peer, std::int32_t* serial, std::int32_t* fragments) override
+    {
+        int s = 0;
+        int f = 0;
+        m_channel.GetExpectedReply(&s, &f, &peer);
+        *serial = s;
+        *fragments = f;
     }
 
 private:
@@ -89,8 +122,14 @@ CNetChannel::CNetChannel(const unsigned char* key, int keyBits, int cipherFlags,
 
 CNetChannel::~CNetChannel()
 {
-    // A channel left running would have its thread outlive it.
+    // A channel left running would have its thread outlive it; one whose
+    // thread is stuck waits for it here, since freeing under it would crash.
     CNetChannel::Close();
+    if (m_thread)
+    {
+        WaitForSingleObject(m_thread, INFINITE);
+        CNetChannel::Close();
+    }
 }
 
 int CNetChannel::Connect(const char* host, int port, int timeoutSeconds, HWND notifyWindow,
@@ -119,6 +158,8 @@ int CNetChannel::Start(SOCKET s, HWND notifyWindow, DWORD notifyThread, int gree
 {
     if (m_thread)
         Close();
+    if (m_thread)
+        return 0;   // the last connection's thread has not ended
     m_notifyWindow = notifyWindow;
     m_notifyThread = notifyThread;
     m_greetingMode = greetingMode;
@@ -152,22 +193,42 @@ void CNetChannel::StopPeers()
         entry.second->reply.Stop();
 }
 
+bool CNetChannel::EndNetThread()
+{
+    if (!m_thread)
+        return true;
+    if (GetCurrentThreadId() != m_threadId)
+    {
+        // The first quit goes at once; it is posted again in case the queue
+        // was not there yet.
+        PostThreadMessageA(m_threadId, WM_QUIT, 0, 0);
+        DWORD waited = 0;
+        while (WaitForSingleObject(m_thread, QUIT_REPOST_MS) == WAIT_TIMEOUT)
+        {
+            waited += QUIT_REPOST_MS;
+            if (waited >= THREAD_END_WAIT_MS)
+            {
+                // What the thread may still touch is kept; a later Close tries again.
+                LogWrite("network thread did not end within %lu ms",
+                         static_cast<unsigned long>(THREAD_END_WAIT_MS));
+                return false;
+            }
+            PostThreadMessageA(m_threadId, WM_QUIT, 0, 0);
+        }
+    }
+    CloseHandleOnce(m_thread);
+    m_threadId = 0;
+    return true;
+}
+
 void CNetChannel::Close()
 {
     // The thread ends before anything it uses goes.
     if (m_stopEvent)
         SetEvent(m_stopEvent);
     StopPeers();
-    if (m_thread)
-    {
-        if (GetCurrentThreadId() != m_threadId)
-        {
-            while (WaitForSingleObject(m_thread, 100) == WAIT_TIMEOUT)
-                PostThreadMessageA(m_threadId, WM_QUIT, 0, 0);
-        }
-        CloseHandleOnce(m_thread);
-        m_threadId = 0;
-    }
+    if (!EndNetThread())
+        return;
     if (m_socket != INVALID_SOCKET)
         closesocket(m_socket);
     m_socket = INVALID_SOCKET;
@@ -234,28 +295,41 @@ int CNetChannel::AddPeer(const char* host, int port)
 {
     PeerPtr peer = std::make_shared<PeerContext>();
     peer->greetingPending = m_greetingMode != 0;
-    std::lock_guard<std::mutex> hold(m_peerLock);
-    m_peers[MakePeerKey(host, port)] = peer;
+    SetPeer(host, port, peer.get());
     return 1;
 }
 
-CNetChannel::PeerPtr CNetChannel::LookUp(const char* host, int port, bool fallBackToFirst)
+CNetChannel::PeerPtr CNetChannel::Hold(PeerContext* peer)
 {
+    if (!peer)
+        return nullptr;
     std::lock_guard<std::mutex> hold(m_peerLock);
-    const auto found = m_peers.find(MakePeerKey(host, port));
-    if (found != m_peers.end())
-        return found->second;
-    if (fallBackToFirst && !m_peers.empty())
-        return m_peers.begin()->second;
+    for (const auto& entry : m_peers)
+    {
+        if (entry.second.get() == peer)
+            return entry.second;
+    }
     return nullptr;
+}
+
+CNetChannel::PeerPtr CNetChannel::PeerFor(const char* host, int port, std::string* key)
+{
+    PeerContext* peer = FindPeer(host, port, key);
+    if (!peer)
+        peer = FirstPeer(key);
+    return Hold(peer);
 }
 
 PeerContext* CNetChannel::FindPeer(const char* host, int port, std::string* key)
 {
-    PeerPtr peer = LookUp(host, port, false);
-    if (peer && key)
-        *key = MakePeerKey(host, port);
-    return peer.get();
+    std::lock_guard<std::mutex> hold(m_peerLock);
+    const std::string wanted = MakePeerKey(host, port);
+    const auto found = m_peers.find(wanted);
+    if (found == m_peers.end())
+        return nullptr;
+    if (key)
+        *key = wanted;
+    return found->second.get();
 }
 
 PeerContext* CNetChannel::FirstPeer(std::string* key)
@@ -270,8 +344,15 @@ PeerContext* CNetChannel::FirstPeer(std::string* key)
 
 void CNetChannel::SetPeer(const char* host, int port, PeerContext* peer)
 {
+    if (!peer)
+        return;
+    // A record that has an owner already is shared with it, never owned a
+    // second time; a new heap record with none passes to the channel.
+    PeerPtr owner = peer->weak_from_this().lock();
+    if (!owner)
+        owner = PeerPtr(peer);
     std::lock_guard<std::mutex> hold(m_peerLock);
-    m_peers[MakePeerKey(host, port)] = PeerPtr(peer);
+    m_peers[MakePeerKey(host, port)] = std::move(owner);
 }
 
 SOCKET CNetChannel::CreateSocket(int)
@@ -368,7 +449,7 @@ int CNetChannel::RunNetThread()
         m_socketWindow = nullptr;
         return 0;
     }
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0 && !IsStopping())
     {
         if (msg.message == WM_NETTHREAD_READY && !msg.hwnd)
         {
@@ -381,8 +462,15 @@ int CNetChannel::RunNetThread()
             const int error = WSAGETSELECTERROR(msg.lParam);
             if (event == FD_CLOSE)
             {
-                // What came before the close is read first.
-                const int good = OnReadable();
+                // What came before the close is read first, all of it: no
+                // read notification follows a close.
+                int good = 1;
+                int before = 0;
+                do
+                {
+                    before = m_bytesReceived;
+                    good = OnReadable();
+                } while (good && m_bytesReceived != before && !IsStopping());
                 if (error || !good)
                     OnSocketError();
                 else
@@ -407,54 +495,57 @@ int CNetChannel::RunNetThread()
 
 int CNetChannel::ValidatePacket(const unsigned char* packet, int length, PeerContext*)
 {
-    std::int32_t maxChunk;
-    {
-        std::lock_guard<std::mutex> hold(m_codecLock);
-        maxChunk = m_maxChunk;
-    }
-    if (length < 0 || !IsPacketLengthValid(length, maxChunk))
-        return 0;
-    // packet points after the length word; the checksum covers it too.
-    std::vector<unsigned char> whole(static_cast<size_t>(length) + 4);
-    PutInt32LE(whole.data(), length);
-    std::copy(packet, packet + length, whole.begin() + 4);
-    ParsedPacket parsed;
-    return ParsePacket(whole.data(), whole.size(), maxChunk, &parsed) == PACKET_COMPLETE;
+    return ValidatePacketBytes(packet, length, Codec(0, 0).maxChunk) ? 1 : 0;
 }
 
 int CNetChannel::ProcessPacket(const unsigned char* packet, int length, PeerContext* peer)
 {
-    if (!peer || !ValidatePacket(packet, length, peer))
+    if (!peer)
         return 0;
-    ParsedPacket parsed;
-    parsed.header = ReadPacketHeader(packet);
-    parsed.chunkLength = length - PACKET_OVERHEAD;
-    parsed.chunk = packet + PACKET_OVERHEAD;
-    parsed.size = static_cast<size_t>(length) + 4;
+    CSink sink(*this);
+    return ProcessPacketSteps(*peer, packet, length, Origin(), sink) ? 1 : 0;
+}
+
+ReceiveOrigin CNetChannel::Origin()
+{
     ReceiveOrigin origin;
     origin.socket = static_cast<std::int32_t>(m_socket);
     origin.connectionId = m_connectionId;
-    origin.maxChunk = m_maxChunk;
+    origin.maxChunk = Codec(0, 0).maxChunk;
     origin.maxMessage = NET_DEFAULT_MAX_MESSAGE;
-    CSink sink(*this);
-    return ::ProcessPacket(*peer, parsed, origin, sink) ? 1 : 0;
+    return origin;
+}
+
+CodecParams CNetChannel::Codec(int cipherFlags, int compressionFlags)
+{
+    std::lock_guard<std::mutex> hold(m_codecLock);
+    CodecParams codec;
+    codec.key = m_key;
+    codec.keyBits = m_keyBits;
+    codec.cipherFlags = cipherFlags ? cipherFlags : m_cipherFlags;
+    codec.compressionFlags = compressionFlags ? compressionFlags : m_compressionFlags;
+    codec.maxChunk = m_maxChunk;
+    return codec;
+}
+
+int CNetChannel::Decode(const unsigned char* data, int length, MessageEnvelope** envelope,
+                        NetMessage** message)
+{
+    const CodecParams codec = Codec(0, 0);
+    const auto join = [&](CByteBuffer& in, CByteBuffer& out) {
+        return JoinMessage(in, out, codec.maxChunk);
+    };
+    return length >= 0 && DecodeIncomingMessage(data, static_cast<size_t>(length), envelope, message,
+                                                codec.key, codec.keyBits, codec.cipherFlags,
+                                                codec.compressionFlags, join,
+                                                NET_DEFAULT_MAX_MESSAGE);
 }
 
 int CNetChannel::OnMessage(const unsigned char* data, int length, PeerContext*)
 {
-    CodecParams codec;
-    {
-        std::lock_guard<std::mutex> hold(m_codecLock);
-        codec.key = m_key;
-        codec.keyBits = m_keyBits;
-        codec.cipherFlags = m_cipherFlags;
-        codec.compressionFlags = m_compressionFlags;
-        codec.maxChunk = m_maxChunk;
-    }
     MessageEnvelope* envelope = nullptr;
     NetMessage* message = nullptr;
-    if (length < 0 ||
-        !DecodeAssembled(data, static_cast<size_t>(length), codec, &envelope, &message))
+    if (!Decode(data, length, &envelope, &message))
         return 0;
     PostNetMessage(envelope, message);
     return 1;
@@ -462,19 +553,9 @@ int CNetChannel::OnMessage(const unsigned char* data, int length, PeerContext*)
 
 int CNetChannel::OnReply(const unsigned char* data, int length, PeerContext* peer)
 {
-    CodecParams codec;
-    {
-        std::lock_guard<std::mutex> hold(m_codecLock);
-        codec.key = m_key;
-        codec.keyBits = m_keyBits;
-        codec.cipherFlags = m_cipherFlags;
-        codec.compressionFlags = m_compressionFlags;
-        codec.maxChunk = m_maxChunk;
-    }
     MessageEnvelope* envelope = nullptr;
     NetMessage* message = nullptr;
-    if (!peer || length < 0 ||
-        !DecodeAssembled(data, static_cast<size_t>(length), codec, &envelope, &message))
+    if (!peer || !Decode(data, length, &envelope, &message))
         return 0;
     const std::int32_t serial = envelope->serial;
     delete envelope;
@@ -550,60 +631,70 @@ int CNetChannel::OnWritable()
     return 1;
 }
 
-int CNetChannel::SendMessageOn(PeerContext& peer, CByteBuffer& chunks, int replyWanted,
-                               int forceChecksum, const char* host, int port,
-                               std::int32_t* serial)
+void CNetChannel::BreakStream(PeerContext& peer)
 {
-    if (m_socket == INVALID_SOCKET || !IsConnected())
-        return 0;
-    PacketHeader header;
-    header.kind = PACKET_MESSAGE;
-    header.replyWanted = replyWanted ? 1 : 0;
-    CByteBuffer packets;
-    std::lock_guard<std::mutex> hold(m_sendLock);
-    header.serial = ++peer.serialCounter;
-    if (replyWanted)
-        ExpectReply(header.serial, &peer);
-    if (!FrameChunks(chunks, header, peer.sequenceCounter, forceChecksum || m_alwaysChecksum,
-                     packets))
-        return 0;
-    *serial = header.serial;
-    const size_t total = packets.GetSize();
-    if (total == 0)
-        return 1;
-    const int sent = SendAll(packets, host, port);
-    if (sent == static_cast<int>(total))
-        return 1;
-    if (sent > 0)
-    {
-        // Part of a packet is out: nothing that follows can be framed.
-        LogWrite("send gave up after %d of %lu bytes; connection broken", sent,
-                 static_cast<unsigned long>(total));
-        ++peer.busy;
+    // Part of a message is out: nothing that follows can be framed.
+    LogWriteLine("send gave up part way through a message; connection broken");
+    if (++peer.busy == 1)
         OnSocketError();
-    }
-    return 0;
 }
 
 int CNetChannel::SendFragments(CByteBuffer& chunks, int replyWanted, int forceChecksum,
                                const char* host, int port)
 {
-    PeerPtr peer = LookUp(host, port, true);
-    if (!peer || peer->busy > 0)
+    PeerPtr peer = PeerFor(host, port, nullptr);
+    if (!peer || peer->busy > 0 || m_socket == INVALID_SOCKET || !IsConnected())
         return 0;
-    std::int32_t serial = 0;
-    return SendMessageOn(*peer, chunks, replyWanted, forceChecksum, host, port, &serial);
+    const int count = CountChunks(chunks);
+    if (count < 0)
+        return 0;
+    PacketHeader header;
+    header.kind = PACKET_MESSAGE;
+    header.replyWanted = replyWanted ? 1 : 0;
+    // One message's packets leave together.
+    std::lock_guard<std::mutex> hold(m_sendLock);
+    header.serial = ++peer->serialCounter;
+    if (replyWanted)
+        ExpectReply(header.serial, peer.get());
+    const size_t total = chunks.GetSize();
+    size_t at = 0;
+    for (int sent = 0; sent < count; ++sent)
+    {
+        const std::int32_t n = GetInt32LE(chunks.GetData(at));
+        at += 4;
+        header.sequence = ++peer->sequenceCounter;
+        ++header.fragment;
+        header.lastFragment = total - (at + static_cast<size_t>(n)) <= 4 ? 1 : 0;
+        if (!SendPacket(chunks.GetData(at), n, &header, forceChecksum, host, port))
+        {
+            if (sent > 0)
+                BreakStream(*peer);
+            return 0;
+        }
+        at += static_cast<size_t>(n);
+    }
+    return 1;
 }
 
 int CNetChannel::SendPacket(const unsigned char* chunk, int chunkLength, PacketHeader* header,
                             int forceChecksum, const char* host, int port)
 {
-    if (m_socket == INVALID_SOCKET || !IsConnected() || !header || chunkLength < 0)
+    if (m_socket == INVALID_SOCKET || !IsConnected() || !header)
         return 0;
     CByteBuffer packet;
-    BuildPacket(packet, *header, chunk, chunkLength, forceChecksum || m_alwaysChecksum);
+    if (!BuildPacket(packet, *header, chunk, chunkLength, forceChecksum || m_alwaysChecksum))
+        return 0;
     const int total = static_cast<int>(packet.GetSize());
-    return SendAll(packet, host, port) == total;
+    const int sent = SendAll(packet, host, port);
+    if (sent == total)
+        return 1;
+    if (sent > 0)
+    {
+        PeerPtr peer = PeerFor(host, port, nullptr);
+        if (peer)
+            BreakStream(*peer);
+    }
+    return 0;
 }
 
 int CNetChannel::SendRaw(const void* data, int length, const char* host, int port)
@@ -635,14 +726,10 @@ int CNetChannel::SendBytes(SOCKET s, const char* data, int length, const char*, 
 int CNetChannel::ReadAvailable(std::map<std::string, PeerContext*>& peersRead)
 {
     std::vector<char> buffer(static_cast<size_t>(GetReadChunkSize()));
-    ReceiveOrigin origin;
-    origin.socket = static_cast<std::int32_t>(m_socket);
-    origin.connectionId = m_connectionId;
-    origin.maxChunk = m_maxChunk;
-    origin.maxMessage = NET_DEFAULT_MAX_MESSAGE;
+    const ReceiveOrigin origin = Origin();
     CSink sink(*this);
     int total = 0;
-    for (;;)
+    for (int piece = 0; piece < PIECES_PER_NOTIFICATION && !IsStopping(); ++piece)
     {
         char host[NET_MAX_HOST + 1];
         int port = 0;
@@ -658,10 +745,10 @@ int CNetChannel::ReadAvailable(std::map<std::string, PeerContext*>& peersRead)
         }
         total += n;
         std::string key;
-        PeerPtr peer = LookUp(host, port, true);
+        PeerPtr peer = PeerFor(host, port, &key);
         if (!peer)
             continue;
-        peersRead[MakePeerKey(host, port)] = peer.get();
+        peersRead[key] = peer.get();
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
         if (OnRawData(peer.get(), bytes, n))
             continue;
@@ -670,6 +757,12 @@ int CNetChannel::ReadAvailable(std::map<std::string, PeerContext*>& peersRead)
         if (!ReceiveBytes(*peer, bytes, static_cast<size_t>(n), origin, sink))
             return -1;
     }
+    return total;
+}
+
+bool CNetChannel::IsStopping() const
+{
+    return m_stopEvent && WaitForSingleObject(m_stopEvent, 0) == WAIT_OBJECT_0;
 }
 
 int CNetChannel::SendAll(CByteBuffer& buffer, const char* host, int port)
@@ -733,19 +826,15 @@ void CNetChannel::AppendFragment(CByteBuffer& buffer, const unsigned char* packe
 {
     if (!packet || !header)
         return;
-    ParsedPacket parsed;
-    parsed.header = *header;
-    parsed.chunkLength = GetInt32LE(packet + PACKET_HEADER_SIZE);
-    parsed.chunk = packet + PACKET_OVERHEAD;
     MessageEnvelope origin;
     origin.socket = static_cast<std::int32_t>(m_socket);
     origin.connectionId = m_connectionId;
-    ::AppendFragment(buffer, parsed, origin);
+    ::AppendFragment(buffer, packet, *header, origin);
 }
 
 int CNetChannel::WaitPeerEvent(int milliseconds, const char* host, int port)
 {
-    PeerPtr peer = LookUp(host, port, false);
+    PeerPtr peer = Hold(FindPeer(host, port, nullptr));
     return peer && peer->reply.WaitSignal(milliseconds) ? 1 : 0;
 }
 
@@ -779,7 +868,7 @@ int CNetChannel::SendRequest(const MessageEnvelope* envelope, const NetMessage* 
     const bool replyWanted = envelope->replyWanted != 0;
     if (replyWanted && !reply)
         return 0;
-    PeerPtr peer = LookUp(host, port, true);
+    PeerPtr peer = PeerFor(host, port, nullptr);
     if (!peer || peer->busy > 0)
         return 0;
 
@@ -801,25 +890,15 @@ int CNetChannel::SendRequest(const MessageEnvelope* envelope, const NetMessage* 
         }
     } release{replyWanted ? &m_awaiting : nullptr};
 
-    CodecParams codec;
-    {
-        std::lock_guard<std::mutex> hold(m_codecLock);
-        codec.key = m_key;
-        codec.keyBits = m_keyBits;
-        codec.cipherFlags = cipherFlags ? cipherFlags : m_cipherFlags;
-        codec.compressionFlags = compressionFlags ? compressionFlags : m_compressionFlags;
-        codec.maxChunk = m_maxChunk;
-    }
-    CByteBuffer chunks;
-    if (!EncodeMessageChunks(*request, codec, chunks))
-        return 0;
-    std::int32_t serial = 0;
-    if (!SendMessageOn(*peer, chunks, replyWanted, forceChecksum, host, port, &serial))
+    const CodecParams codec = Codec(cipherFlags, compressionFlags);
+    CByteBuffer encoded, chunks;
+    if (!EncodeMessage(*request, codec, encoded) || SplitMessage(encoded, chunks, codec.maxChunk) <= 0 ||
+        !SendFragments(chunks, replyWanted, forceChecksum, host, port))
         return 0;
     if (!replyWanted)
         return 1;
     NetMessage received;
-    if (peer->reply.Wait(serial, timeoutMs, received) != REPLY_WAIT_ARRIVED)
+    if (peer->reply.Wait(peer->reply.LastExpected(), timeoutMs, received) != REPLY_WAIT_ARRIVED)
     {
         if (timedOut)
             *timedOut = 1;

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "support/message_envelope.h"
+#include "support/message_packets.h"
 #include "support/net_message.h"
+#include "support/packet_receiver.h"
 #include "support/packet_header.h"
 #include "support/peer_context.h"
 
@@ -64,6 +66,9 @@ public:
     virtual int AddPeer(const char* host, int port);
     virtual PeerContext* FindPeer(const char* host, int port, std::string* key);
     virtual PeerContext* FirstPeer(std::string* key);
+    // Stores a record under the key of host and port, replacing what was
+    // there. A record the channel holds already (from FindPeer, FirstPeer or
+    // AddPeer) keeps its one owner; a new heap record passes to the channel.
     virtual void SetPeer(const char* host, int port, PeerContext* peer);
     virtual SOCKET CreateSocket(int unused);
     virtual int ConnectWithTimeout(const char* host, int port, int timeoutSeconds, int skip);
@@ -103,9 +108,22 @@ private:
     class CSink;
     using PeerPtr = std::shared_ptr<PeerContext>;
 
-    PeerPtr LookUp(const char* host, int port, bool fallBackToFirst);
-    int SendMessageOn(PeerContext& peer, CByteBuffer& chunks, int replyWanted, int forceChecksum,
-                      const char* host, int port, std::int32_t* serial);
+    // Shared ownership of a record FindPeer or FirstPeer gave, while the map
+    // still holds it.
+    PeerPtr Hold(PeerContext* peer);
+    // FindPeer, else FirstPeer, held.
+    PeerPtr PeerFor(const char* host, int port, std::string* key);
+    // False when the network thread did not end in time.
+    bool EndNetThread();
+    bool IsStopping() const;
+    // The codec of a message: the flags given, 0 standing for the channel's.
+    CodecParams Codec(int cipherFlags, int compressionFlags);
+    ReceiveOrigin Origin();
+    // An assembled envelope and chunk list, joined through JoinMessage and decoded.
+    int Decode(const unsigned char* data, int length, MessageEnvelope** envelope,
+               NetMessage** message);
+    // A message went out only in part: the peer takes no more sends.
+    void BreakStream(PeerContext& peer);
     int PostEvent(std::int32_t kind);
     int PostNetMessage(MessageEnvelope* envelope, NetMessage* message);
     void StopPeers();

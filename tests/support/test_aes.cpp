@@ -174,7 +174,8 @@ TEST(AesLayer, RefusesBadKeysAndFlags)
     unsigned char in[16] = {};
     unsigned char out[32] = {};
     int n = -1;
-    for (int bits : {0, -128, 64, 100, 127, 129, 160, 224, 255, 257, 384, 512})
+    // Bit counts whose words, rounded up, are not 4, 6 or 8.
+    for (int bits : {0, -128, 64, 96, 129, 160, 200, 224, 257, 384, 512})
     {
         EXPECT_EQ(0, layer.Transform(KEY, bits, in, 16, out, &n, CODEC_AES | CODEC_ENCODE))
             << bits;
@@ -188,6 +189,33 @@ TEST(AesLayer, RefusesBadKeysAndFlags)
     EXPECT_EQ(-1, n);
     EXPECT_EQ(1, layer.Transform(KEY, 128, in, 16, out, &n, CODEC_AES | CODEC_DECODE));
     EXPECT_EQ(32, n);
+}
+
+TEST(AesLayer, BitCountsRoundUpToWholeWords)
+{
+    // A count selects the cipher of its word count rounded up; all of that
+    // cipher's key bytes are used.
+    struct Case
+    {
+        int bits;
+        int sameAs;
+    };
+    const Case cases[] = {{97, 128}, {100, 128}, {127, 128}, {161, 192}, {191, 192},
+                          {225, 256}, {255, 256}};
+    std::vector<unsigned char> key(32);
+    for (size_t i = 0; i < key.size(); ++i)
+        key[i] = static_cast<unsigned char>(i * 7 + 1);
+    const unsigned char plain[16] = "rounded key len";
+    for (const Case& c : cases)
+    {
+        CAesCipher rounded, exact;
+        ASSERT_EQ(1, rounded.SetKey(key.data(), c.bits)) << c.bits;
+        ASSERT_EQ(1, exact.SetKey(key.data(), c.sameAs));
+        unsigned char a[16], b[16];
+        rounded.EncryptBlock(plain, a);
+        exact.EncryptBlock(plain, b);
+        EXPECT_EQ(0, memcmp(a, b, 16)) << c.bits;
+    }
 }
 
 TEST(AesLayer, ThreadsStartingTogetherAgree)

@@ -165,14 +165,27 @@ static std::vector<unsigned char> AssembledPlain(const std::vector<unsigned char
     return assembled;
 }
 
+TEST(IncomingMessage, ABodyBeyondItsBytesReadsAsZeros)
+{
+    std::vector<unsigned char> serialised(24, 0);
+    AppendWord(serialised, 6);
+    serialised.insert(serialised.end(), 4, 'x');
+    Decoded decoded;
+    ASSERT_TRUE(DecodeAll(AssembledPlain(serialised), decoded));
+    ASSERT_EQ(decoded.message->bodyLength, 6);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(decoded.message->body), 6), std::string("xxxx\0\0", 6));
+
+    // Not beyond the largest message: the allocation is bounded.
+    PutInt32LE(serialised.data() + 24, 3000);
+    EXPECT_FALSE(DecodeAll(AssembledPlain(serialised), decoded, 2000));
+}
+
 TEST(IncomingMessage, BadMessagesGiveNeitherRecord)
 {
     std::vector<unsigned char> serialised(24, 0);
     AppendWord(serialised, 5);
     serialised.insert(serialised.end(), 4, 'x');
     Decoded decoded;
-    EXPECT_FALSE(DecodeAll(AssembledPlain(serialised), decoded)) << "body length beyond the bytes";
-
     PutInt32LE(serialised.data() + 24, -1);
     EXPECT_FALSE(DecodeAll(AssembledPlain(serialised), decoded)) << "negative body length";
 

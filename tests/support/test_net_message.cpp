@@ -46,12 +46,27 @@ TEST(NetMessage, BodyLengthIsCheckedAgainstTheBytes)
 {
     std::vector<unsigned char> bytes(24, 0);
     AppendWord(bytes, 10);
-    bytes.resize(bytes.size() + 9);
+    for (unsigned char i = 1; i <= 9; ++i)
+        bytes.push_back(i);
     NetMessage parsed;
-    EXPECT_FALSE(ParseNetMessage(bytes.data(), bytes.size(), parsed)) << "body beyond the bytes";
-    EXPECT_EQ(parsed.body, nullptr);
+    // A body beyond the bytes keeps what there is; the rest reads as zeros.
+    ASSERT_TRUE(ParseNetMessage(bytes.data(), bytes.size(), parsed));
+    ASSERT_EQ(parsed.bodyLength, 10);
+    EXPECT_EQ(std::vector<unsigned char>(parsed.body, parsed.body + 10),
+              (std::vector<unsigned char>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+    FreeNetMessageBody(&parsed);
+    ASSERT_TRUE(ParseNetMessage(bytes.data(), 28, parsed)) << "a body with no byte there";
+    EXPECT_EQ(std::vector<unsigned char>(parsed.body, parsed.body + 10), std::vector<unsigned char>(10, 0));
+    FreeNetMessageBody(&parsed);
+
     PutInt32LE(bytes.data() + 24, -1);
     EXPECT_FALSE(ParseNetMessage(bytes.data(), bytes.size(), parsed)) << "negative body length";
+    EXPECT_EQ(parsed.body, nullptr);
+    PutInt32LE(bytes.data() + 24, 0x7fffffff);
+    EXPECT_FALSE(ParseNetMessage(bytes.data(), bytes.size(), parsed)) << "above the largest";
+    EXPECT_EQ(parsed.body, nullptr);
+    PutInt32LE(bytes.data() + 24, 10);
+    EXPECT_FALSE(ParseNetMessage(bytes.data(), bytes.size(), parsed, 9)) << "above the given largest";
     PutInt32LE(bytes.data() + 24, 9);
     EXPECT_TRUE(ParseNetMessage(bytes.data(), bytes.size(), parsed));
     FreeNetMessageBody(&parsed);

@@ -156,8 +156,8 @@ TEST(PacketCodec, DirectionsKeysAndParams)
     EXPECT_EQ(codec.Transform(buffer, 0), 0);
     EXPECT_EQ(codec.Transform(buffer, CODEC_ENCODE | CODEC_DECODE), 0);
 
-    CPacketCodec badKey(TEST_KEY, 100, CODEC_AES, 0);
-    EXPECT_EQ(badKey.Transform(buffer, CODEC_ENCODE), 0) << "a key length that is not 128, 192 or 256 bits";
+    CPacketCodec badKey(TEST_KEY, 160, CODEC_AES, 0);
+    EXPECT_EQ(badKey.Transform(buffer, CODEC_ENCODE), 0) << "a key length of 5 words";
 
     CPacketCodec later(nullptr, 0, 0, 0);
     EXPECT_EQ(later.SetParams(TEST_KEY, 128, CODEC_AES, CODEC_ZLIB), 1);

@@ -220,6 +220,96 @@ TEST_F(Receiver, MessagesBeyondTheLargestAreRefused)
     EXPECT_TRUE(sink.seen.empty());
 }
 
+TEST_F(Receiver, TinyFragmentsAreReassembledWithFewMoves)
+{
+    // Growing by each fragment's need would move the buffer every 1024 bytes.
+    const int fragments = 100000;
+    origin.maxMessage = fragments + 1;
+    int moves = 0;
+    const unsigned char* storage = nullptr;
+    for (int f = 1; f <= fragments; ++f)
+    {
+        ASSERT_TRUE(Feed(Packet(PACKET_MESSAGE, 1, f, f == fragments, "z", false)));
+        if (f < fragments && peer.messageBuffer.GetData() != storage)
+        {
+            storage = peer.messageBuffer.GetData();
+            ++moves;
+        }
+    }
+    ASSERT_EQ(1u, sink.seen.size());
+    EXPECT_EQ(std::string(fragments, 'z'), sink.seen[0].chunks);
+    EXPECT_LE(moves, 40);
+}
+
+TEST(ReceiveSteps, EachStepIsTheSinks)
+{
+    // A sink that counts its steps and can refuse validation.
+    class CStepSink : public RecordingSink
+    {
+    public:
+        bool ValidatePacket(PeerContext& peer, const unsigned char* packet, std::int32_t length,
+                            const ReceiveOrigin& origin) override
+        {
+            ++validated;
+            return !refuse && RecordingSink::ValidatePacket(peer, packet, length, origin);
+        }
+        bool ProcessPacket(PeerContext& peer, const unsigned char* packet, std::int32_t length,
+                           const ReceiveOrigin& origin) override
+        {
+            ++processed;
+            return RecordingSink::ProcessPacket(peer, packet, length, origin);
+        }
+        void AppendFragment(CByteBuffer& buffer, const unsigned char* packet, const PacketHeader& header,
+                            const ReceiveOrigin& origin) override
+        {
+            ++appended;
+            RecordingSink::AppendFragment(buffer, packet, header, origin);
+        }
+        void GetExpectedReply(PeerContext& peer, std::int32_t* serial, std::int32_t* fragments) override
+        {
+            ++asked;
+            RecordingSink::GetExpectedReply(peer, serial, fragments);
+        }
+        int validated = 0, processed = 0, appended = 0, asked = 0;
+        bool refuse = false;
+    };
+    PeerContext peer;
+    ReceiveOrigin origin;
+    origin.maxChunk = 4000;
+    origin.maxMessage = 10000;
+    CStepSink sink;
+    peer.reply.Expect(3);
+    const std::string bytes = Packet(PACKET_MESSAGE, 1, 1, true, "m") + Packet(PACKET_REPLY, 3, 1, false, "r") +
+                              Packet(PACKET_REPLY, 3, 2, true, "s");
+    ASSERT_TRUE(ReceiveBytes(peer, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), origin, sink));
+    EXPECT_EQ(3, sink.validated);
+    EXPECT_EQ(3, sink.processed);
+    EXPECT_EQ(3, sink.appended);
+    EXPECT_EQ(2, sink.asked);
+    ASSERT_EQ(2u, sink.seen.size());
+    EXPECT_EQ("rs", sink.seen[1].chunks);
+
+    sink.refuse = true;
+    const std::string next = Packet(PACKET_MESSAGE, 2, 1, true, "n");
+    EXPECT_FALSE(ReceiveBytes(peer, reinterpret_cast<const unsigned char*>(next.data()), next.size(), origin, sink));
+    EXPECT_EQ(3, sink.processed) << "a refused packet is not processed";
+}
+
+TEST(ReceiveSteps, ProcessingNeverReadsPastThePacket)
+{
+    // A chunk length that disagrees with the packet's length, past any validation.
+    PeerContext peer;
+    ReceiveOrigin origin;
+    origin.maxChunk = 4000;
+    origin.maxMessage = 10000;
+    RecordingSink sink;
+    std::string bytes = Packet(PACKET_MESSAGE, 1, 1, true, "abc", false);
+    PutInt32LE(reinterpret_cast<unsigned char*>(&bytes[4 + PACKET_HEADER_SIZE]), 4000);
+    EXPECT_FALSE(ProcessPacketSteps(peer, reinterpret_cast<const unsigned char*>(bytes.data()) + 4,
+                                    static_cast<std::int32_t>(bytes.size() - 4), origin, sink));
+    EXPECT_TRUE(sink.seen.empty());
+}
+
 TEST_F(Receiver, GreetingModeDropsTheFirstReadWhole)
 {
     peer.greetingPending = true;

@@ -60,3 +60,32 @@ TEST(ZlibWrappers, LayerNeedsItsFlag)
     EXPECT_EQ(std::vector<unsigned char>(out, out + outLength), plain);
     delete[] out;
 }
+
+TEST(ZlibStreams, OfferOnlyTheSequentialStreamAndCountNothing)
+{
+    const unsigned char data[3] = {1, 2, 3};
+    std::vector<unsigned char> array;
+    CMemReadStream reader(data, sizeof(data));
+    CByteArrayWriteStream writer(array);
+    InterfaceId other = IID_SEQUENTIAL_STREAM;
+    other.data4[7] ^= 1;
+    for (CSequentialStream* stream : {static_cast<CSequentialStream*>(&reader),
+                                      static_cast<CSequentialStream*>(&writer)})
+    {
+        void* object = nullptr;
+        EXPECT_EQ(STREAM_OK, stream->QueryInterface(IID_SEQUENTIAL_STREAM, &object));
+        EXPECT_EQ(static_cast<void*>(stream), object);
+        EXPECT_EQ(STREAM_NO_INTERFACE, stream->QueryInterface(other, &object));
+        EXPECT_EQ(nullptr, object);
+        EXPECT_EQ(STREAM_NO_INTERFACE, stream->QueryInterface(IID_SEQUENTIAL_STREAM, nullptr));
+        EXPECT_EQ(1u, stream->AddRef());
+        EXPECT_EQ(1u, stream->AddRef());
+        EXPECT_EQ(1u, stream->Release());
+    }
+    std::size_t done = 7;
+    EXPECT_FALSE(reader.Write(data, 1, &done));
+    EXPECT_EQ(0u, done);
+    unsigned char out[1];
+    EXPECT_FALSE(writer.Read(out, 1, &done));
+    EXPECT_EQ(0u, done);
+}

@@ -12,6 +12,7 @@
 #include "support/peer_context.h"
 #include "tools/server/framework_requests.h"
 #include "tools/server/game_session.h"
+#include "tools/server/outbox.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -42,12 +43,14 @@ public:
     CServerConnection(int fd, const ServerConfig& config) : m_fd(fd), m_config(config) {}
     ~CServerConnection() override
     {
+        // No session can queue anything once both have stopped.
         m_game.Stop();
         m_framework.Stop();
+        m_outbox.Stop();
         for (Request& r : m_pending)
             FreeNetMessageBody(&r.message);
-        std::lock_guard<std::mutex> hold(m_sendLock);
-        if (m_fd >= 0)
+        std::lock_guard<std::mutex> hold(m_fdLock);
+        if (!m_closed)
             close(m_fd);
     }
 
@@ -79,46 +82,43 @@ private:
     bool Perform(const Request& request, const ScriptAction& action);
     bool SendMessage(std::int32_t kind, std::int32_t serial, std::int32_t id,
                      const std::string& body, bool badChecksum);
+    bool SendNotice(std::int32_t id, const std::string& body);
     bool SendRaw(const void* data, size_t size);
-    bool Write(const void* data, size_t size);   // m_sendLock held
+    bool Write(const std::string& bytes);   // the outbox's thread only
+    void Drop();
     std::string Body(const Request& request, const ScriptAction& action) const;
     void Shut(bool reset);
 
-    int m_fd;
+    const int m_fd;
     const ServerConfig& m_config;
     PeerContext m_peer;
     std::vector<Request> m_pending;
     std::string m_greeting;
     CByteBuffer m_early;   // bytes that came with the greeting
-    int m_maxChunk = NET_MAX_CHUNK;
+    std::atomic<int> m_maxChunk{NET_MAX_CHUNK};
     std::atomic<std::int32_t> m_sequence{0};
     std::int32_t m_serial = 0;
-    // Notices come from other connections' threads: each message goes out
-    // whole under this lock, and the socket closes under it too.
-    std::mutex m_sendLock;
-    std::mutex m_noticeLock;   // notices from other connections' threads
-    CFrameworkSession m_framework{[this](std::int32_t id, const std::string& body) {
-        std::lock_guard<std::mutex> hold(m_noticeLock);
-        return m_fd >= 0 && SendMessage(PACKET_MESSAGE, 0x40000000 + ++m_noticeSerial, id, body, false);
-    }};
+    // Everything for this client goes out through its own queue, whichever
+    // thread has it; the socket is shut and closed under m_fdLock only.
+    std::mutex m_fdLock;
+    bool m_closed = false;
+    COutbox m_outbox{[this](const std::string& bytes) { return Write(bytes); }, [this] { Drop(); },
+                     COutbox::DEFAULT_BOUND};
+    std::mutex m_noticeLock;   // the notice serial, counted from every thread
     std::int32_t m_noticeSerial = 0;
-    CGameSession m_game{[this](std::int32_t id, const std::string& body) {
-        std::lock_guard<std::mutex> hold(m_noticeLock);
-        return m_fd >= 0 && SendMessage(PACKET_MESSAGE, 0x40000000 + ++m_noticeSerial, id, body, false);
-    }};
+    CFrameworkSession m_framework{[this](std::int32_t id, const std::string& body) { return SendNotice(id, body); }};
+    CGameSession m_game{[this](std::int32_t id, const std::string& body) { return SendNotice(id, body); }};
 };
 
 bool CServerConnection::SendRaw(const void* data, size_t size)
 {
-    std::lock_guard<std::mutex> hold(m_sendLock);
-    return Write(data, size);
+    return m_outbox.Push(std::string(static_cast<const char*>(data), size));
 }
 
-bool CServerConnection::Write(const void* data, size_t size)
+bool CServerConnection::Write(const std::string& bytes)
 {
-    if (m_fd < 0)
-        return false;
-    const char* p = static_cast<const char*>(data);
+    const char* p = bytes.data();
+    size_t size = bytes.size();
     while (size > 0)
     {
         const ssize_t n = send(m_fd, p, size, MSG_NOSIGNAL);
@@ -128,6 +128,24 @@ bool CServerConnection::Write(const void* data, size_t size)
         size -= size_t(n);
     }
     return true;
+}
+
+void CServerConnection::Drop()
+{
+    ServerLog("fd %d: client reads nothing; dropped", m_fd);
+    std::lock_guard<std::mutex> hold(m_fdLock);
+    if (!m_closed)
+        shutdown(m_fd, SHUT_RDWR);
+}
+
+bool CServerConnection::SendNotice(std::int32_t id, const std::string& body)
+{
+    std::int32_t serial = 0;
+    {
+        std::lock_guard<std::mutex> hold(m_noticeLock);
+        serial = 0x40000000 + ++m_noticeSerial;
+    }
+    return SendMessage(PACKET_MESSAGE, serial, id, body, false);
 }
 
 bool CServerConnection::ReadGreeting()
@@ -207,7 +225,6 @@ bool CServerConnection::SendMessage(std::int32_t kind, std::int32_t serial, std:
     PacketHeader header;
     header.kind = kind;
     header.serial = serial;
-    std::lock_guard<std::mutex> hold(m_sendLock);
     codec.maxChunk = m_maxChunk;
     if (!EncodeMessageChunks(message, codec, chunks) ||
         !FrameChunks(chunks, header, m_sequence, true, packets))
@@ -216,12 +233,15 @@ bool CServerConnection::SendMessage(std::int32_t kind, std::int32_t serial, std:
         packets.GetData(4 + 12)[0] ^= 0x5a;
     ServerLog("fd %d: send %s id %d serial %d length %d", m_fd,
               kind == PACKET_REPLY ? "reply" : "message", id, serial, message.bodyLength);
-    return Write(packets.GetData(), packets.GetSize());
+    return SendRaw(packets.GetData(), packets.GetSize());
 }
 
 void CServerConnection::Shut(bool reset)
 {
-    std::lock_guard<std::mutex> hold(m_sendLock);
+    // What was queued before goes out first.
+    m_outbox.Flush();
+    m_outbox.Stop();
+    std::lock_guard<std::mutex> hold(m_fdLock);
     if (reset)
     {
         linger abort{1, 0};
@@ -230,7 +250,7 @@ void CServerConnection::Shut(bool reset)
     else
         shutdown(m_fd, SHUT_RDWR);
     close(m_fd);
-    m_fd = -1;
+    m_closed = true;
 }
 
 bool CServerConnection::Perform(const Request& request, const ScriptAction& action)
@@ -263,11 +283,8 @@ bool CServerConnection::Perform(const Request& request, const ScriptAction& acti
         return SendRaw(word, sizeof(word));
     }
     case ACTION_CHUNK:
-    {
-        std::lock_guard<std::mutex> hold(m_sendLock);
         m_maxChunk = action.value;
         return true;
-    }
     case ACTION_CLOSE:
     case ACTION_RESET:
         ServerLog("fd %d: %s", m_fd, action.kind == ACTION_RESET ? "reset" : "close");
@@ -301,10 +318,8 @@ void CServerConnection::Run()
                     open = SendMessage(PACKET_REPLY, request.envelope.serial, answer.code, answer.body, false);
                 for (const GameNotice& notice : after)
                 {
-                    std::lock_guard<std::mutex> hold(m_noticeLock);
                     if (open)
-                        open = SendMessage(PACKET_MESSAGE, 0x40000000 + ++m_noticeSerial, notice.id, notice.body,
-                                           false);
+                        open = SendNotice(notice.id, notice.body);
                 }
             };
             if (!m_config.script.HasRule(request.message.header.id) &&

@@ -64,14 +64,14 @@ TEST_F(HttpPoster, LinesEndInCrLf)
     EXPECT_EQ(poster.Post(Url("/lf").c_str()), "a\r\nb\r\n");
 }
 
-TEST_F(HttpPoster, StatusOtherThan2xxIsAFailure)
+TEST_F(HttpPoster, AnyStatusGivesItsBody)
 {
     CHttpPoster poster;
     const int before = Requests();
-    EXPECT_EQ(poster.Post(Url("/redirect").c_str()), "");
+    EXPECT_EQ(poster.Post(Url("/redirect").c_str()), "moved\r\n");
     EXPECT_EQ(Requests(), before + 1);  // the redirect was not followed
-    EXPECT_EQ(poster.Post(Url("/error").c_str()), "");
-    EXPECT_EQ(poster.Post(Url("/missing").c_str()), "");
+    EXPECT_EQ(poster.Post(Url("/error").c_str()), "boom\r\n");
+    EXPECT_EQ(poster.Post(Url("/missing").c_str()), "none\r\n");
 }
 
 TEST_F(HttpPoster, UnreachableOrBadUrlFailsFast)
