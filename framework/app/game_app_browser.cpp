@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/app/app_messages.h"
+#include "framework/app/comm_forward.h"
 #include "platform/mfc/wnd.h"
 #include "framework/app/common/bounded_text.h"
 #include "framework/app/common/web_address.h"
@@ -23,8 +24,13 @@ UINT OpenBrowserJob(void* param)
     const HINSTANCE browser = ::ShellExecuteA(nullptr, nullptr, "iexplore", job->url, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(browser) <= 32)
         ::ShellExecuteA(nullptr, "open", job->url, nullptr, nullptr, SW_SHOWNORMAL);
-    if (!job->window || !::PostMessageA(job->window, WM_BROWSER_DONE, reinterpret_cast<WPARAM>(job), 0))
-        delete job;
+    const WPARAM record = reinterpret_cast<WPARAM>(job);
+    IssuePostedRecord(WM_BROWSER_DONE, record, 0);
+    if (!job->window || !::PostMessageA(job->window, WM_BROWSER_DONE, record, 0))
+    {
+        if (WithdrawPostedRecord(WM_BROWSER_DONE, record, 0))
+            delete job;
+    }
     return 0;
 }
 }
