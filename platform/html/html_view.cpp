@@ -158,7 +158,7 @@ void CHtmlView::OnPageResult(PageResult* raw)
         if (++m_redirects <= kMaxRedirects)
         {
             const std::string next = ResolveLink(result->url, result->location);
-            BeginNavigation(next.empty() ? result->location : next, 0, m_target, std::string(), {});
+            BeginNavigation(next.empty() ? result->location : next, NAVIGATE_REDIRECT, m_target, std::string(), {});
             return;
         }
         result->error = NAVIGATE_REDIRECT_FAILED;
@@ -273,7 +273,8 @@ void CHtmlView::ClickLink(int index)
     if (index < 0 || index >= GetLinkCount() || m_links[size_t(index)].href.empty())
         return;
     const std::string href = m_links[size_t(index)].href;
-    Navigate2(href.c_str());
+    m_redirects = 0;
+    BeginNavigation(href, NAVIGATE_LINK_CLICK, std::string(), std::string(), {});
 }
 
 void CHtmlView::OnBeforeNavigate2(const char*, DWORD, const char*, const std::vector<unsigned char>&, const char*,

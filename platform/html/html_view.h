@@ -12,6 +12,12 @@
 #include "platform/mfc/gdi_object.h"
 #include "platform/mfc/wnd.h"
 
+// Flags the view adds to a navigation it starts by itself, so that the
+// before-navigate hook can tell a person's click on a link of the shown page
+// from a server's redirect.
+constexpr DWORD NAVIGATE_LINK_CLICK = 0x10000000;
+constexpr DWORD NAVIGATE_REDIRECT = 0x20000000;
+
 // Refresh2 levels.
 constexpr int REFRESH_NORMAL = 0;
 constexpr int REFRESH_COMPLETELY = 3;
@@ -45,7 +51,8 @@ public:
     int GetLinkCount() const { return int(m_links.size()); }
     CString GetLinkText(int index) const;
     CString GetLinkHref(int index) const;
-    // Follows a link as a click would; links within the page do nothing.
+    // Follows a link as a click does (NAVIGATE_LINK_CLICK); links within the
+    // page do nothing.
     void ClickLink(int index);
 
 protected:
