@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/html/common/page_text.h"
 #include "platform/html/page_layout.h"
 #include "platform/mfc/gdi_object.h"
 #include "platform/mfc/wnd.h"
 
 // Flags the view adds to a navigation it starts by itself, so that the
 // before-navigate hook can tell a person's click on a link of the shown page
-// from a server's redirect.
+// from a server's redirect or a page's refresh.
 constexpr DWORD NAVIGATE_LINK_CLICK = 0x10000000;
 constexpr DWORD NAVIGATE_REDIRECT = 0x20000000;
 
@@ -75,6 +76,7 @@ private:
     struct ShownLink
     {
         std::string href;  // empty: a link within the page or without address
+        std::string target;
         CString text;
     };
 
@@ -84,6 +86,8 @@ private:
     void OnPageResult(struct PageResult* result);
     void ShowDocument(const std::string& url, const std::string& contentType, const std::string& body);
     void ShowErrorPage(const std::string& url, DWORD status);
+    void ScheduleRefresh(const std::string& base, const PageRefresh& refresh);
+    void OnRefreshDue();
     void CreateFonts();
     void Relayout();
     void ScrollTo(int position);
@@ -91,6 +95,8 @@ private:
 
     unsigned m_serial = 0;
     int m_redirects = 0;
+    std::string m_refreshUrl;  // the page's refresh while its timer runs
+    bool m_refreshInChain = false;
     BOOL m_busy = FALSE;
     BOOL m_hasDocument = FALSE;
     std::string m_location;
