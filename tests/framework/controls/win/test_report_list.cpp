@@ -36,6 +36,18 @@ protected:
         }
     }
 
+    // Header item 0 into a 120 x 20 canvas, through the list as the system sends it.
+    void DrawHeaderItem(CCanvas& c)
+    {
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_HEADER;
+        dis.itemID = 0;
+        dis.hwndItem = m_list.GetHeaderHandle();
+        dis.hDC = c.m_dc;
+        dis.rcItem = CRect(0, 0, 120, 20);
+        m_list.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    }
+
     CWnd m_parent;
     CReportListCtrl m_list;
 };
@@ -118,13 +130,7 @@ TEST_F(ReportListTest, OwnerDrawnHeaderItemDrawsItself)
     m_list.SetColumnSpec("名字|120|0|");
     m_list.RebuildColumns();
     CCanvas c(120, 20);
-    DRAWITEMSTRUCT dis = {};
-    dis.CtlType = ODT_HEADER;
-    dis.itemID = 0;
-    dis.hwndItem = m_list.GetHeaderHandle();
-    dis.hDC = c.m_dc;
-    dis.rcItem = CRect(0, 0, 120, 20);
-    m_list.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    DrawHeaderItem(c);
     EXPECT_EQ(c.At(1, 1), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(c.At(119, 19), GetSysColor(COLOR_BTNFACE));
     // Some caption pixel is drawn in the text colour past the left margin.
@@ -179,13 +185,7 @@ TEST_F(ReportListTest, TheSortedColumnShowsItsTriangle)
         SIZE space = {};
         ::GetTextExtentPoint32A(c.m_dc, " ", 1, &space);
         const int w = space.cx;
-        DRAWITEMSTRUCT dis = {};
-        dis.CtlType = ODT_HEADER;
-        dis.itemID = 0;
-        dis.hwndItem = m_list.GetHeaderHandle();
-        dis.hDC = c.m_dc;
-        dis.rcItem = CRect(0, 0, 120, 20);
-        m_list.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+        DrawHeaderItem(c);
         // The lit edge begins at the top of the triangle: its apex going up, its left corner going down.
         const int upX = 120 - 4 * w;
         const int downX = 120 - 3 * w;
