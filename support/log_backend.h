@@ -9,6 +9,8 @@
 // thread never meets a deleted lock.
 void LogLockEnter();
 void LogLockLeave();
+// Takes the lock only when it is free at once: true when taken.
+bool LogLockTryEnter();
 
 // The local date and time now.
 LogTime LogLocalTime();

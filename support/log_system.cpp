@@ -48,6 +48,15 @@ void LogLockEnter()
 #endif
 }
 
+bool LogLockTryEnter()
+{
+#ifdef _WIN32
+    return TryEnterCriticalSection(Lock()) != FALSE;
+#else
+    return Lock().try_lock();
+#endif
+}
+
 void LogLockLeave()
 {
 #ifdef _WIN32

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/app/comm_forward.h"
 #include "framework/app/comm_messages.h"
 #include "framework/app/comm_wait_ids.h"
 #include "framework/app/common/color_text.h"
@@ -47,7 +48,9 @@ BOOL CCommWaitDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_waitBar.SubclassDlgItem(IDC_WAIT_BAR, this);
     m_waitBar.StartAnimation(kBarPeriodMs);
-    SendMessage(WM_SKIN_SELECT, reinterpret_cast<WPARAM>(HeapCopy(m_initialSkin)));
+    const WPARAM copy = reinterpret_cast<WPARAM>(HeapCopy(m_initialSkin));
+    IssuePostedRecord(WM_SKIN_SELECT, copy, 0);
+    SendMessage(WM_SKIN_SELECT, copy);
     return TRUE;
 }
 
@@ -55,7 +58,9 @@ LRESULT CCommWaitDlg::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
 {
     if (msg == WM_SKIN_SELECT)
     {
-        OnSkinSelect(reinterpret_cast<char*>(wp));
+        // Only a path this process sent is taken (and freed).
+        if (TakePostedRecord(msg, wp, lp))
+            OnSkinSelect(reinterpret_cast<char*>(wp));
         return 0;
     }
     return CDialog::WindowProc(msg, wp, lp);

@@ -2,13 +2,17 @@
 
 #include <shellapi.h>
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "framework/app/app_messages.h"
+#include "framework/app/comm_forward.h"
 #include "platform/mfc/wnd.h"
 #include "framework/app/common/bounded_text.h"
 #include "framework/app/common/web_address.h"
+#include "framework/app/machine_settings.h"
+#include "framework/views/common/page_link_rules.h"
+#include "framework/views/fix_html_view.h"
 #include "support/log.h"
 
 namespace
@@ -23,8 +27,13 @@ UINT OpenBrowserJob(void* param)
     const HINSTANCE browser = ::ShellExecuteA(nullptr, nullptr, "iexplore", job->url, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(browser) <= 32)
         ::ShellExecuteA(nullptr, "open", job->url, nullptr, nullptr, SW_SHOWNORMAL);
-    if (!job->window || !::PostMessageA(job->window, WM_BROWSER_DONE, reinterpret_cast<WPARAM>(job), 0))
-        delete job;
+    const WPARAM record = reinterpret_cast<WPARAM>(job);
+    IssuePostedRecord(WM_BROWSER_DONE, record, 0);
+    if (!job->window || !::PostMessageA(job->window, WM_BROWSER_DONE, record, 0))
+    {
+        if (WithdrawPostedRecord(WM_BROWSER_DONE, record, 0))
+            delete job;
+    }
     return 0;
 }
 }
@@ -34,11 +43,15 @@ CString CGameApp::BuildSignedUrl(const char* url, BOOL withSign)
     CString result(url ? url : "");
     if (!withSign)
         return result;
-    char query[320];
-    std::snprintf(query, sizeof query, "uid=%d&sign=%s", GetUserId(), RequestSignFromHall().GetString());
-    result += std::strchr(result.GetString(), '?') ? "&" : "?";
-    result += query;
-    return result;
+    // The signature speaks for the user: only hosts of the allowed-host list get it.
+    if (!CFixHtmlView::IsListedWebPage(url, GetDomainListPath()))
+    {
+        LogWrite("no signature for a page off the host list: %.64s", url ? url : "");
+        return result;
+    }
+    const std::string query =
+        "uid=" + std::to_string(GetUserId()) + "&sign=" + PercentEncode(RequestSignFromHall().str());
+    return CString(AppendUrlQuery(result.str(), query));
 }
 
 BOOL CGameApp::OpenUrlInBrowser(const char* url, BOOL withSign)

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/app/app_messages.h"
+#include "framework/app/comm_forward.h"
 #include "platform/mfc/wnd.h"
 #include "framework/app/common/app_prompt_texts.h"
 #include "framework/app/game_comm_thread.h"
@@ -91,7 +92,11 @@ void CGameApp::ShowTimedWaitText(const char* text, int seconds)
         copy = new char[length + 2]();
         std::memcpy(copy, text, length);
     }
-    if (!thread->PostThreadMessage(WM_COMM_WAIT_TEXT, reinterpret_cast<WPARAM>(copy), seconds))
+    const WPARAM record = reinterpret_cast<WPARAM>(copy);
+    if (copy)
+        IssuePostedRecord(WM_COMM_WAIT_TEXT, record, seconds);
+    if (!thread->PostThreadMessage(WM_COMM_WAIT_TEXT, record, seconds) && copy &&
+        WithdrawPostedRecord(WM_COMM_WAIT_TEXT, record, seconds))
         delete[] copy;
 }
 

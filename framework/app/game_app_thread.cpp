@@ -4,12 +4,26 @@
 #include "framework/app/game_comm_thread.h"
 #include "framework/app/hall_link.h"
 #include "support/log.h"
+#include "support/log_backend.h"
 
 namespace
 {
 const DWORD kStopWaitMs = 1000;
+const DWORD kLogLockWaitMs = 5000;
 // The one communication thread: null before it starts and after it stops.
 CGameCommThread* g_commThread = nullptr;
+
+bool HoldLogLock(DWORD ms)
+{
+    for (DWORD waited = 0;; waited += 10)
+    {
+        if (LogLockTryEnter())
+            return true;
+        if (waited >= ms)
+            return false;
+        ::Sleep(10);
+    }
+}
 }
 
 CGameCommThread* CGameApp::GetCommThread() const
@@ -44,11 +58,20 @@ void CGameApp::StopCommThread()
         return;
     g_commThread = nullptr;
     thread->PostThreadMessage(WM_COMM_QUIT, 0, 0);
-    if (::WaitForSingleObject(thread->m_hThread, kStopWaitMs) != WAIT_OBJECT_0)
+    if (::WaitForSingleObject(thread->m_hThread, kStopWaitMs) == WAIT_OBJECT_0)
     {
-        LogWrite("communication thread did not end within %lu ms; terminated", static_cast<unsigned long>(kStopWaitMs));
-        ::TerminateThread(thread->m_hThread, 1);
-        ::WaitForSingleObject(thread->m_hThread, kStopWaitMs);
+        delete thread;
+        return;
     }
+    // Stopped inside a log write, the thread would leave the log's lock owned
+    // for ever and every later log call would hang: it is stopped only while
+    // this thread holds that lock. A thread that keeps the lock longer is left
+    // to run, and its object with it.
+    if (!HoldLogLock(kLogLockWaitMs))
+        return;
+    ::TerminateThread(thread->m_hThread, 1);
+    ::WaitForSingleObject(thread->m_hThread, kStopWaitMs);
+    LogLockLeave();
+    LogWrite("communication thread did not end within %lu ms; terminated", static_cast<unsigned long>(kStopWaitMs));
     delete thread;
 }

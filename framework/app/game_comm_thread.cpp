@@ -68,6 +68,8 @@ BOOL CGameCommThread::OnThreadMessage(MSG* msg)
     {
         // The text is a heap copy whose ownership came with the message.
         char* text = reinterpret_cast<char*>(msg->wParam);
+        if (text && !TakePostedRecord(msg->message, msg->wParam, msg->lParam))
+            return TRUE;
         OnWaitText(text, static_cast<int>(msg->lParam));
         delete[] text;
         return TRUE;

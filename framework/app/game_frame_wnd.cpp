@@ -3,6 +3,7 @@
 #include "framework/app/game_frame_wnd.h"
 
 #include "framework/app/app_messages.h"
+#include "framework/app/comm_forward.h"
 #include "framework/app/comm_messages.h"
 #include "framework/app/hall_link.h"
 #include "framework/app/notice_download.h"
@@ -183,7 +184,9 @@ LRESULT CGameFrameWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     switch (msg)
     {
     case WM_NET_MESSAGE:
-        OnServerMessage(reinterpret_cast<MessageEnvelope*>(wp), reinterpret_cast<NetMessage*>(lp));
+        // Pointer messages are acted on only when this process posted them.
+        if (TakePostedRecord(msg, wp, lp))
+            OnServerMessage(reinterpret_cast<MessageEnvelope*>(wp), reinterpret_cast<NetMessage*>(lp));
         return 0;
     case WM_ENTER_DATA_READY:
         OnEnterDataReady();
@@ -192,7 +195,8 @@ LRESULT CGameFrameWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
         OnEnterGame();
         return 0;
     case WM_SKIN_MENU:
-        OnSkinMenu(reinterpret_cast<const RECT*>(wp));
+        if (TakePostedRecord(msg, wp, lp))
+            OnSkinMenu(reinterpret_cast<const RECT*>(wp));
         return 0;
     case WM_SKIN_SELECT:
         OnSkinSelect(static_cast<UINT>(wp));
@@ -201,13 +205,19 @@ LRESULT CGameFrameWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
         OnNoticeDownloaded(reinterpret_cast<NotifyJob*>(wp));
         return 0;
     case WM_BROWSER_DONE:
-        delete reinterpret_cast<BrowserJob*>(wp);
-        if (CGameApp* app = GetGameApp())
-            app->ShowWaitText(nullptr, FALSE);
+        if (TakePostedRecord(msg, wp, lp))
+            OnBrowserDone(reinterpret_cast<BrowserJob*>(wp));
         return 0;
     default:
         return CFrameWnd::WindowProc(msg, wp, lp);
     }
+}
+
+void CGameFrameWnd::OnBrowserDone(BrowserJob* job)
+{
+    delete job;
+    if (CGameApp* app = GetGameApp())
+        app->ShowWaitText(nullptr, FALSE);
 }
 
 void CGameFrameWnd::OnMeasureItem(int id, MEASUREITEMSTRUCT* mis)

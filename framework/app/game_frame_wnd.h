@@ -14,6 +14,7 @@ struct MessageEnvelope;
 struct NetMessage;
 struct PlayerQuitNotice;
 struct NotifyJob;
+struct BrowserJob;
 class CGameTableView;
 class CGameChatView;
 class CGamePlayerView;
@@ -100,6 +101,7 @@ protected:
     void OnSkinMenu(const RECT* button);
     void OnSkinSelect(UINT id);
     void OnNoticeDownloaded(NotifyJob* job);
+    void OnBrowserDone(BrowserJob* job);
     virtual void ShowNotice(const char* text);
     void OnStartDeadline();
     void ResetTableView();

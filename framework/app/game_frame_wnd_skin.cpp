@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "framework/app/comm_forward.h"
 #include "framework/app/comm_messages.h"
 #include "framework/app/game_comm_thread.h"
 #include "framework/views/common/skin_menu_ids.h"
@@ -79,12 +80,14 @@ void CGameFrameWnd::ApplySkin(const char* skinIniPath)
             // The dialog frees the copy.
             char* copy = new char[kSkinPathChars]();
             std::strncpy(copy, skinIniPath ? skinIniPath : "", kSkinPathChars - 1);
+            const WPARAM record = reinterpret_cast<WPARAM>(copy);
+            IssuePostedRecord(WM_SKIN_SELECT, record, 0);
             DWORD_PTR result = 0;
-            if (!::SendMessageTimeoutA(dialog, WM_SKIN_SELECT, reinterpret_cast<WPARAM>(copy), 0, SMTO_NORMAL, 5000,
-                                       &result))
+            if (!::SendMessageTimeoutA(dialog, WM_SKIN_SELECT, record, 0, SMTO_NORMAL, 5000, &result))
             {
-                // After a time-out the dialog may still take it; a gone one never will.
-                if (::GetLastError() != ERROR_TIMEOUT)
+                // After a time-out the dialog may still take it later: it is freed
+                // here only when it is still on the list.
+                if (WithdrawPostedRecord(WM_SKIN_SELECT, record, 0))
                     delete[] copy;
                 LogWriteLine("the wait dialog did not take the new skin");
             }

@@ -6,8 +6,42 @@ namespace
 constexpr int PALETTE_BAND_LIMIT = 236;
 }
 
+CGradientFill::~CGradientFill()
+{
+    DropPalette();
+}
+
+void CGradientFill::DropPalette()
+{
+    if (m_palette)
+        ::DeleteObject(m_palette);
+    m_palette = nullptr;
+}
+
+void CGradientFill::BuildPalette()
+{
+    if (!m_usePalette || m_palette)
+        return;
+    GradientBandList bands;
+    CalcStopBands(bands, PALETTE_BAND_LIMIT, 0, PALETTE_BAND_LIMIT, PALETTE_BAND_LIMIT);
+    const size_t count = bands.size() < size_t(PALETTE_BAND_LIMIT) ? bands.size() : size_t(PALETTE_BAND_LIMIT);
+    if (count == 0)
+        return;
+    std::vector<unsigned char> block(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
+    LOGPALETTE* palette = reinterpret_cast<LOGPALETTE*>(block.data());
+    palette->palVersion = 0x300;
+    palette->palNumEntries = static_cast<WORD>(count);
+    for (size_t i = 0; i < count; i++)
+    {
+        const uint32_t colour = bands[i].colour;
+        palette->palPalEntry[i] = {GetRValue(colour), GetGValue(colour), GetBValue(colour), 0};
+    }
+    m_palette = ::CreatePalette(palette);
+}
+
 void CGradientFill::SetColors(int count, const COLORREF* colours)
 {
+    DropPalette();
     m_stops.clear();
     m_weights.clear();
     for (int i = 0; i < count; i++)
@@ -65,17 +99,31 @@ void CGradientFill::Draw(CDC* dc, int x1, int y1, int x2, int y2, int offset, in
     GradientBandList bands;
     CalcBands(bands, cycle, static_cast<int>(length * m_scale), offset, span,
               palette ? PALETTE_BAND_LIMIT : GRADIENT_NO_LIMIT);
+    HPALETTE oldPalette = nullptr;
+    if (palette && m_usePalette)
+    {
+        BuildPalette();
+        if (m_palette)
+        {
+            oldPalette = ::SelectPalette(dc->m_hDC, m_palette, FALSE);
+            ::RealizePalette(dc->m_hDC);
+        }
+    }
     int position = offset;
     for (const GradientBand& band : bands)
     {
         const RECT r = BandRect(x1, y1, x2, y2, position, position + band.length);
         if (palette)
         {
-            CBrush brush(band.colour);
+            CBrush brush(m_palette && m_usePalette ? PALETTERGB(GetRValue(band.colour), GetGValue(band.colour),
+                                                                GetBValue(band.colour))
+                                                   : band.colour);
             dc->FillRect(r, &brush);
         }
         else
             dc->FillSolidRect(r, band.colour);
         position += band.length;
     }
+    if (oldPalette)
+        ::SelectPalette(dc->m_hDC, oldPalette, FALSE);
 }

@@ -17,7 +17,7 @@ public:
     };
 
     CGradientFill() = default;
-    virtual ~CGradientFill() = default;
+    virtual ~CGradientFill();
     CGradientFill(const CGradientFill&) = delete;
     CGradientFill& operator=(const CGradientFill&) = delete;
 
@@ -29,15 +29,25 @@ public:
     virtual void CalcTwoColorBands(GradientBandList& list, COLORREF c1, COLORREF c2, int length, int from, int to,
                                    int limit);
 
-    // The stops in order, with equal weights.
+    // The stops in order, with equal weights; drops the palette.
     void SetColors(int count, const COLORREF* colours);
     void SetDirection(int direction) { m_direction = direction; }
+    // On palette devices the bands are painted through a palette of their own.
+    void SetUsePalette(bool use) { m_usePalette = use; }
+    // With the palette flag and no palette yet: one entry per band of the
+    // stops over 236 colours.
+    void BuildPalette();
+    HPALETTE GetPalette() const { return m_palette; }
 
 private:
+    void DropPalette();
+
     RECT BandRect(int x1, int y1, int x2, int y2, int start, int end) const;
 
     std::vector<uint32_t> m_stops;
     std::vector<double> m_weights;
     int m_direction = LEFT_TO_RIGHT;
     float m_scale = 1.0f;
+    bool m_usePalette = false;
+    HPALETTE m_palette = nullptr;
 };

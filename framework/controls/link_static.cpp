@@ -60,6 +60,7 @@ void CLinkStatic::PreSubclassWindow()
     m_linkFont.CreateFontIndirect(&font);
     SetFont(&m_linkFont, true);
 
+    AdjustSize();
     LoadDefaultCursor();
 
     m_toolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
@@ -78,26 +79,58 @@ void CLinkStatic::PreSubclassWindow()
     }
 }
 
+void CLinkStatic::AdjustSize()
+{
+    if (!m_autoSize)
+        return;
+    CString text;
+    GetWindowText(text);
+    HWND parent = ::GetParent(m_hWnd);
+    RECT r = {};
+    ::GetWindowRect(m_hWnd, &r);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    HDC dc = ::GetDC(m_hWnd);
+    const HGDIOBJ old = ::SelectObject(dc, m_linkFont.GetSafeHandle());
+    SIZE size = {};
+    ::GetTextExtentPoint32A(dc, text.GetString(), text.GetLength(), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(m_hWnd, dc);
+    const DWORD style = GetStyle();
+    const DWORD align = style & SS_TYPEMASK;
+    int left = r.left;
+    if (align == SS_CENTER)
+        left = (r.left + r.right - size.cx) / 2;
+    else if (align == SS_RIGHT)
+        left = r.right - size.cx;
+    const int top = (style & SS_CENTERIMAGE) ? (r.top + r.bottom - size.cy) / 2 : r.top;
+    ::SetWindowPos(m_hWnd, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CLinkStatic::LoadDefaultCursor()
 {
     if (m_cursor)
         return;
     char folder[MAX_PATH];
     const UINT n = ::GetWindowsDirectoryA(folder, sizeof folder);
-    if (n == 0 || n + 14 >= sizeof folder)
-        return;
-    CString path(folder);
-    path += "\\winhlp32.exe";
-    HMODULE module = ::LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (!module)
-        return;
-    HCURSOR cursor = ::LoadCursorA(module, MAKEINTRESOURCEA(HELP_HAND_CURSOR_ID));
-    if (cursor)
+    HMODULE module = nullptr;
+    if (n > 0 && n + 14 < sizeof folder)
+        module = ::LoadLibraryExA((CString(folder) + "\\winhlp32.exe").GetString(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module)
     {
-        m_cursor = reinterpret_cast<HCURSOR>(::CopyIcon(reinterpret_cast<HICON>(cursor)));
-        m_ownsCursor = m_cursor != nullptr;
+        HCURSOR cursor = ::LoadCursorA(module, MAKEINTRESOURCEA(HELP_HAND_CURSOR_ID));
+        if (cursor)
+        {
+            m_cursor = reinterpret_cast<HCURSOR>(::CopyIcon(reinterpret_cast<HICON>(cursor)));
+            m_ownsCursor = m_cursor != nullptr;
+        }
+        ::FreeLibrary(module);
     }
-    ::FreeLibrary(module);
+    // Without the help program's hand the system's own hand serves; it is shared, never destroyed.
+    if (!m_cursor)
+    {
+        m_cursor = ::LoadCursorA(nullptr, IDC_HAND);
+        m_ownsCursor = false;
+    }
 }
 
 BOOL CLinkStatic::PreTranslateMessage(MSG* msg)

@@ -21,6 +21,8 @@ public:
     // Shown in the tooltip; the window text when empty at attachment.
     void SetAddress(const char* address) { m_address = address ? address : ""; }
     const CString& GetAddress() const { return m_address; }
+    // Set before attaching: the control then takes the size of its text.
+    void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
     BOOL PreTranslateMessage(MSG* msg) override;
 
@@ -32,6 +34,7 @@ protected:
 
 private:
     void LoadDefaultCursor();
+    void AdjustSize();
 
     COLORREF m_linkColour = 0xEE0000;
     COLORREF m_visitedColour = 0x8B1A55;
@@ -39,6 +42,7 @@ private:
     bool m_hovered = false;
     bool m_visited = false;
     bool m_underline = false;
+    bool m_autoSize = false;
     CString m_address;
     CFont m_linkFont;
     HCURSOR m_cursor = nullptr;

@@ -49,3 +49,27 @@ int CReportListCtrl::ClearSelection()
         SetItemState(i, 0, LVIS_SELECTED);
     return count;
 }
+
+void CReportListCtrl::SetColumnFixed(int column, BOOL fixed)
+{
+    if (column >= 0 && column < kMaxFixedColumns)
+        m_fixed[column] = fixed ? 1 : 0;
+}
+
+BOOL CReportListCtrl::IsColumnFixed(int column) const
+{
+    return column >= 0 && column < kMaxFixedColumns && m_fixed[column] == 1;
+}
+
+BOOL CReportListCtrl::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result)
+{
+    const NMHDR* header = reinterpret_cast<const NMHDR*>(lp);
+    // A fixed column's border cannot be dragged: the begin-track is refused.
+    if (header && (header->code == HDN_BEGINTRACKA || header->code == HDN_BEGINTRACKW) &&
+        IsColumnFixed(reinterpret_cast<const NMHEADERA*>(lp)->iItem))
+    {
+        *result = 1;
+        return TRUE;
+    }
+    return CListCtrl::OnNotify(wp, lp, result);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's report-view list: columns rebuilt from a column
 // description ("caption|width|format|" repeated), columns found by caption
-// and rows by item data. Every column can be resized by the user.
+// and rows by item data. A column marked fixed refuses the user's resizing.
 #include "framework/controls/sort_header_ctrl.h"
 #include "platform/mfc/list_ctrl.h"
 
@@ -18,12 +18,19 @@ public:
     // Clears the selected state of every row; answers the number of rows.
     int ClearSelection();
     void AddExtendedStyle(DWORD style) { SetExtendedStyle(GetExtendedStyle() | style); }
+    // Columns 0 to 255; others are never fixed.
+    void SetColumnFixed(int column, BOOL fixed);
+    BOOL IsColumnFixed(int column) const;
+
+    static const int kMaxFixedColumns = 256;
 
     CSortHeaderCtrl m_header;
 
 protected:
     void PreSubclassWindow() override;
+    BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) override;
 
 private:
     CString m_columnSpec;
+    int m_fixed[kMaxFixedColumns] = {};
 };

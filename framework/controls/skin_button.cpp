@@ -1,13 +1,15 @@
 #include "framework/controls/skin_button.h"
 
+#include <shellapi.h>
+
+#include <cstring>
+
 #include "framework/controls/common/button_colors.h"
 #include "framework/controls/common/button_layout.h"
 
 namespace
 {
 const int IMAGE_MARGIN = 3;
-const int PRESSED_X = 1;
-const int PRESSED_Y = 1;
 const int TOOLTIP_WIDTH = 400;
 
 CtlRect ToCtl(const RECT& r)
@@ -350,7 +352,7 @@ void CSkinButton::DrawIconImage(CDC* dc, bool hasCaption, const CRect* item, CRe
 {
     const Icon& icon = ChosenIcon();
     const ButtonImagePlace place = PlaceButtonImage(ToCtl(*item), hasCaption, icon.width, icon.height,
-                                                    IMAGE_MARGIN, pressed && !m_checkBox, PRESSED_X, PRESSED_Y);
+                                                    IMAGE_MARGIN, pressed && !m_checkBox, m_pressedX, m_pressedY);
     caption->left = place.caption.left;
     ::DrawStateA(*dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.handle), 0, place.x, place.y, icon.width,
                  icon.height, DST_ICON | (disabled ? DSS_DISABLED : DSS_NORMAL));
@@ -360,7 +362,7 @@ void CSkinButton::DrawCaption(CDC* dc, const CString& text, const CRect*, CRect*
                               bool disabled)
 {
     if (pressed && !m_checkBox)
-        caption->OffsetRect(PRESSED_X, PRESSED_Y);
+        caption->OffsetRect(m_pressedX, m_pressedY);
     CRect measured = *caption;
     dc->DrawText(text, &measured, DT_WORDBREAK | DT_CENTER | DT_CALCRECT);
     CRect box = ToRect(CentreRect(ToCtl(measured), ToCtl(*caption)));
@@ -388,9 +390,13 @@ void CSkinButton::OnMouseMove(UINT flags, CPoint point)
     // A press that began elsewhere does not light the button.
     if ((flags & MK_LBUTTON) && !m_hovered)
         return;
-    CRect client;
-    GetClientRect(&client);
-    if (client.PtInRect(point))
+    // The mouse is over the button when it lies in the window rectangle,
+    // borders included.
+    CRect window;
+    GetWindowRect(&window);
+    POINT screen = {point.x, point.y};
+    ::ClientToScreen(m_hWnd, &screen);
+    if (window.PtInRect(CPoint(screen.x, screen.y)))
     {
         if (m_hovered)
             return;
@@ -427,7 +433,44 @@ void CSkinButton::OnClicked()
     {
         m_checked = !m_checked;
         Invalidate();
+        return;
     }
+    if (m_url[0])
+    {
+        SHELLEXECUTEINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SEE_MASK_FLAG_NO_UI;
+        info.lpVerb = "open";
+        info.lpFile = m_url;
+        info.nShow = SW_SHOWMAXIMIZED;
+        ::ShellExecuteExA(&info);
+    }
+}
+
+int CSkinButton::SetPressedStyle(int style, bool repaint)
+{
+    switch (style)
+    {
+    case BTN_PRESSED_RIGHT_DOWN:
+        m_pressedX = 1;
+        m_pressedY = 1;
+        break;
+    case BTN_PRESSED_DOWN:
+        m_pressedX = 0;
+        m_pressedY = 2;
+        break;
+    default:
+        return BTN_ERR_PRESSED_STYLE;
+    }
+    Repaint(repaint);
+    return BTN_OK;
+}
+
+void CSkinButton::SetURL(const char* url)
+{
+    std::memset(m_url, 0, sizeof m_url);
+    if (url)
+        std::strncpy(m_url, url, sizeof m_url - 1);
 }
 
 bool CSkinButton::OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result)

@@ -21,7 +21,15 @@ enum
     BTN_OK = 0,
     BTN_ERR_ICON = 1,
     BTN_ERR_COLOR_INDEX = 3,
-    BTN_ERR_COLOR_OFFSET = 5
+    BTN_ERR_COLOR_OFFSET = 5,
+    BTN_ERR_PRESSED_STYLE = 6
+};
+
+// SetPressedStyle: how far image and caption move while pressed.
+enum
+{
+    BTN_PRESSED_RIGHT_DOWN = 0,  // (1, 1)
+    BTN_PRESSED_DOWN = 1         // (0, 2)
 };
 
 // Passed as the out icon: a grey copy of the in icon.
@@ -39,6 +47,11 @@ public:
     // Resource ids of this program's module; out 0 = none, -2 = grey copy.
     int LoadIcons(int inId, int outId);
     int SetFlat(bool flat, bool repaint = true);
+    int SetPressedStyle(int style, bool repaint = true);
+    // Opened with the shell's "open" when the click has nothing else to do;
+    // null clears it. At most 259 bytes are kept.
+    void SetURL(const char* url);
+    const char* GetURL() const { return m_url; }
     void SetCheck(int check, bool repaint = true);
     int GetCheck() const { return m_checked; }
     int SetDefaultColors(bool repaint = true);
@@ -88,6 +101,9 @@ private:
     bool m_default = false;
     bool m_checkBox = false;
     bool m_checked = false;
+    int m_pressedX = 1;
+    int m_pressedY = 1;
+    char m_url[260] = {};
     COLORREF m_colors[BTN_COLOR_COUNT] = {};
     CToolTipCtrl m_tooltip;
     Icon m_in;

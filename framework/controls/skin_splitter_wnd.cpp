@@ -27,6 +27,21 @@ void Tile(CDC* dc, const CRect& rect, HBITMAP bitmap)
     FillRectTiled(dc, rect, &borrowed, 0);
     borrowed.Detach();
 }
+
+// At its own size, clipped to the bar.
+void DrawCorner(CDC* dc, const CRect& bar, HBITMAP corner)
+{
+    BITMAP info = {};
+    if (!corner || !::GetObjectA(corner, sizeof info, &info))
+        return;
+    HDC memory = ::CreateCompatibleDC(dc->m_hDC);
+    const HGDIOBJ old = ::SelectObject(memory, corner);
+    const int width = info.bmWidth < bar.Width() ? info.bmWidth : bar.Width();
+    const int height = info.bmHeight < bar.Height() ? info.bmHeight : bar.Height();
+    ::BitBlt(dc->m_hDC, bar.left, bar.top, width, height, memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+}
 }
 
 CSkinSplitterWnd::CSkinSplitterWnd() : m_colour(::GetSysColor(COLOR_BTNSHADOW))
@@ -89,4 +104,6 @@ void CSkinSplitterWnd::OnDrawSplitter(CDC* dc, ESplitType type, const CRect& rec
         dc->FillSolidRect(rect, m_colour);
     else if (m_drawStyle == 2 || m_drawStyle == 3)
         Tile(dc, rect, rect.Height() >= rect.Width() ? m_vertical : m_horizontal);
+    if (m_drawStyle == 3)
+        DrawCorner(dc, rect, m_corner);
 }

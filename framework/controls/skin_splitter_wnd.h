@@ -9,8 +9,9 @@ public:
     CSkinSplitterWnd();
 
     // 0: 3-D borders; 1: grey 3-D borders, bars in the colour; 2: bars tiled
-    // with the bitmaps, no borders; 3: as 2; 4: borders and bars in the
-    // colour; other values draw nothing.
+    // with the bitmaps, no borders; 3: as 2, with the corner bitmap at each
+    // bar's top-left; 4: borders and bars in the colour; other values draw
+    // nothing.
     void SetDrawStyle(int style) { m_drawStyle = style; }
     // The skin's bitmaps: the splitter never frees them.
     void SetBarBitmaps(HBITMAP vertical, HBITMAP horizontal)
@@ -18,6 +19,8 @@ public:
         m_vertical = vertical;
         m_horizontal = horizontal;
     }
+    // Also the skin's; null: none.
+    void SetCornerBitmap(HBITMAP corner) { m_corner = corner; }
 
     void RecalcLayout() override;
     void OnDrawSplitter(CDC* dc, ESplitType type, const CRect& rect) override;
@@ -27,4 +30,5 @@ private:
     COLORREF m_colour;
     HBITMAP m_vertical = nullptr;
     HBITMAP m_horizontal = nullptr;
+    HBITMAP m_corner = nullptr;
 };

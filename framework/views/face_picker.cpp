@@ -2,6 +2,11 @@
 
 #include "support/log.h"
 
+namespace
+{
+const int kHoverShade = -30;
+}
+
 int CFaceWnd::OnCreate(CREATESTRUCTA* cs)
 {
     if (CWnd::OnCreate(cs) == -1)
@@ -70,8 +75,10 @@ bool CFaceWnd::AddFace(int cell, int number, HBITMAP bitmap)
     if (index >= 0)
         button.SetIcon(m_images.ExtractIcon(index), nullptr);
     button.SetTooltipText(tip, true);
+    // The hover highlight is white darkened a little: a full shift would paint
+    // the hovered face on black.
     button.SetColor(BTN_COLOR_HOT_BK, RGB(255, 255, 255), false);
-    button.OffsetColor(BTN_COLOR_HOT_BK, -255, false);
+    button.OffsetColor(BTN_COLOR_HOT_BK, kHoverShade, false);
     button.SetColor(BTN_COLOR_BK, RGB(255, 255, 255), false);
     return true;
 }

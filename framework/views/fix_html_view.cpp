@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/app/machine_settings.h"
 #include "framework/views/common/host_filter.h"
 #include "framework/views/common/host_list_file.h"
 #include "support/log.h"
@@ -25,6 +26,37 @@ bool ReadHostListKey(unsigned char* key)
         return true;
     LogWrite("allowed-host key missing or malformed ([Web] HostListKey of the deployment settings)");
     return false;
+}
+
+bool IsInLoadedList(const std::string& host, const std::vector<CString>& loaded)
+{
+    std::vector<std::string> list;
+    for (const CString& entry : loaded)
+        list.push_back(entry.str());
+    return IsHostInList(host, list);
+}
+
+// The hosts of an allowed-host file, read afresh; the number of entries.
+int ReadHostListFile(const char* path, std::vector<CString>& list)
+{
+    const HANDLE file = ::CreateFileA(path ? path : "", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    std::vector<unsigned char> data;
+    unsigned char record[HOST_RECORD_BYTES];
+    DWORD read = 0;
+    while (data.size() < kMaxHostFileBytes && ::ReadFile(file, record, sizeof record, &read, nullptr) &&
+           read == sizeof record)
+        data.insert(data.end(), record, record + read);
+    ::CloseHandle(file);
+    unsigned char key[HOST_LIST_KEY_BYTES];
+    if (data.empty() || !ReadHostListKey(key))
+        return 0;
+    for (const std::string& host : ReadHostRecords(key, data.data(), data.size()))
+        list.push_back(CString(host));
+    ::SecureZeroMemory(key, sizeof key);
+    return int(list.size());
 }
 }
 
@@ -62,32 +94,25 @@ BOOL CFixHtmlView::IsUrlAllowed(const char* url)
         break;
     }
     std::vector<CString> loaded;
-    if (LoadAllowedHosts(loaded) <= 0)
-        return FALSE;
-    std::vector<std::string> list;
-    for (const CString& entry : loaded)
-        list.push_back(entry.str());
-    return IsHostInList(host, list) ? TRUE : FALSE;
+    return LoadAllowedHosts(loaded) > 0 && IsInLoadedList(host, loaded) ? TRUE : FALSE;
 }
 
 int CFixHtmlView::LoadAllowedHosts(std::vector<CString>& list)
 {
-    const HANDLE file = ::CreateFileA(m_allowedHostFile, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 0;
-    std::vector<unsigned char> data;
-    unsigned char record[HOST_RECORD_BYTES];
-    DWORD read = 0;
-    while (data.size() < kMaxHostFileBytes && ::ReadFile(file, record, sizeof record, &read, nullptr) &&
-           read == sizeof record)
-        data.insert(data.end(), record, record + read);
-    ::CloseHandle(file);
-    unsigned char key[HOST_LIST_KEY_BYTES];
-    if (data.empty() || !ReadHostListKey(key))
-        return 0;
-    for (const std::string& host : ReadHostRecords(key, data.data(), data.size()))
-        list.push_back(CString(host));
-    ::SecureZeroMemory(key, sizeof key);
-    return int(list.size());
+    return ReadHostListFile(m_allowedHostFile, list);
+}
+
+BOOL CFixHtmlView::IsListedWebPage(const char* url, const char* hostFile)
+{
+    std::string host;
+    if (JudgeWebPageHost(url ? url : "", &host) != HOST_CHECK_LIST)
+        return FALSE;
+    std::vector<CString> loaded;
+    return ReadHostListFile(hostFile, loaded) > 0 && IsInLoadedList(host, loaded) ? TRUE : FALSE;
+}
+
+BOOL CFixHtmlView::IsShownPageListed()
+{
+    const CString file = m_allowedHostFile.IsEmpty() ? GetDomainListPath() : m_allowedHostFile;
+    return IsListedWebPage(GetLocationURL(), file);
 }

@@ -24,6 +24,13 @@ public:
     // Reads the allowed-host file afresh; the number of entries.
     virtual int LoadAllowedHosts(std::vector<CString>& list);
 
+    // True for an http or https page whose host the allowed-host file at
+    // hostFile holds: the pages that get a signature, and whose links may use
+    // the private schemes.
+    static BOOL IsListedWebPage(const char* url, const char* hostFile);
+    // The shown page judged against this view's file (the hall's when none was set).
+    BOOL IsShownPageListed();
+
 protected:
     void OnBeforeNavigate2(const char* url, DWORD flags, const char* targetFrame,
                            const std::vector<unsigned char>& postData, const char* headers, BOOL* cancel) override;

@@ -2,11 +2,23 @@
 
 #include <vector>
 
+#include "framework/views/common/page_link_rules.h"
 #include "framework/views/html_link.h"
+#include "support/log.h"
 
 void CGameHtmlCtrl::OnBeforeNavigate2(const char* url, DWORD flags, const char* targetFrame,
                                       const std::vector<unsigned char>& postData, const char* headers, BOOL* cancel)
 {
+    // A private link is worth a signature or a hall function only when a
+    // person clicked it on a page of a listed host; a redirect, a refresh or
+    // an address the program was handed never triggers one.
+    if (RoutePageLink(url ? url : "") != PAGE_LINK_NAVIGATE &&
+        (!(flags & NAVIGATE_LINK_CLICK) || (flags & NAVIGATE_REDIRECT) || !IsShownPageListed()))
+    {
+        LogWrite("private link not followed (not clicked on a listed page): %.64s", url ? url : "");
+        *cancel = TRUE;
+        return;
+    }
     CHtmlLink* link = new CHtmlLink(this, url);
     // Old and new scheme links travel with WM_PAGE_COMMAND once handled: no longer ours.
     const BOOL travels = link->IsOldScheme() || link->IsNewScheme();
@@ -29,13 +41,12 @@ void CGameHtmlCtrl::ClickLinkByText(const char* text)
     if (!m_hWnd || !HasDocument() || !text)
         return;
     // Collect first: a click may replace the document.
-    std::vector<CString> hrefs;
+    std::vector<int> matching;
     for (int i = 0; i < GetLinkCount(); ++i)
         if (GetLinkText(i) == text)
-            hrefs.push_back(GetLinkHref(i));
-    for (const CString& href : hrefs)
-        if (!href.IsEmpty())
-            Navigate2(href);
+            matching.push_back(i);
+    for (int index : matching)
+        ClickLink(index);
 }
 
 LRESULT CGameHtmlCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp)

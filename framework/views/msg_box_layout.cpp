@@ -96,8 +96,10 @@ int MsgBoxMeasureText(CWnd* box, const CString& text)
     // Measured in the font the text is shown in.
     HGDIOBJ old = dc.SelectObject(reinterpret_cast<HGDIOBJ>(
         ::SendDlgItemMessageA(box->m_hWnd, IDC_MSGBOX_TEXT, WM_GETFONT, 0, 0)));
+    // Measured as the control shows it, wrapped at word breaks: a long
+    // one-line notice grows the box instead of being cut off.
     CRect r(0, 0, control.Width(), 0);
-    dc.DrawText(text, &r, DT_CALCRECT);
+    dc.DrawText(text, &r, DT_CALCRECT | DT_WORDBREAK);
     if (old)
         dc.SelectObject(old);
     return MsgBoxTextExcess(r.Height(), control.Height());

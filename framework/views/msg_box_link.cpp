@@ -25,15 +25,17 @@ BOOL CLinkMessageBox::OnInitDialog()
 
 void CLinkMessageBox::OpenAddress()
 {
-    CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp());
-    const CString address = app ? app->BuildSignedUrl(m_url, m_sign) : m_url;
-    // The address may come from a server notice: only web pages are opened.
-    if (!IsWebAddress(address))
+    // The address may come from a server notice: only web pages are opened,
+    // and only listed hosts are signed for.
+    if (!IsWebAddress(m_url))
     {
-        LogWrite("refused to open a notice's address that is not an http or https page: %.64s",
-                 address.GetString());
+        LogWrite("refused to open a notice's address that is not an http or https page: %.64s", m_url.GetString());
         return;
     }
+    CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp());
+    const CString address = app ? app->BuildSignedUrl(m_url, m_sign) : m_url;
+    if (!IsWebAddress(address))
+        return;
     const HINSTANCE browser = ::ShellExecuteA(nullptr, nullptr, "iexplore", address, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(browser) <= 32)
         ::ShellExecuteA(nullptr, "open", address, nullptr, nullptr, SW_SHOWNORMAL);

@@ -1,6 +1,7 @@
 #include "game/common/checkin_url.h"
 
 
+#include "framework/views/common/page_link_rules.h"
 #include "game/common/checkin_records.h"
 #include "support/md5.h"
 #include "support/text_helpers.h"
@@ -20,27 +21,6 @@ std::string CheckInKey(int userId, std::int64_t seconds)
 {
     return Md5Hex(std::to_string(CHECKIN_ACT_ID) + "|" + std::to_string(userId) + "|" +
                   std::to_string(seconds) + "000");
-}
-
-std::string PercentEncode(const std::string& text)
-{
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text)
-    {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-            byte == '~')
-            out += c;
-        else
-        {
-            out += '%';
-            out += kDigits[byte >> 4];
-            out += kDigits[byte & 0xF];
-        }
-    }
-    return out;
 }
 
 std::string BuildCheckInUrl(int kind, const std::string& base, const CheckInIdentity& identity,

@@ -19,9 +19,6 @@ std::string Md5Hex(const std::string& text);
 // with three zeros appended.
 std::string CheckInKey(int userId, std::int64_t seconds);
 
-// Percent-encodes every byte outside the unreserved set of RFC 3986.
-std::string PercentEncode(const std::string& text);
-
 // The URL of a request of the given kind (CHECKIN_REQ_QUERY or
 // CHECKIN_REQ_CLAIM) at the given time; empty for any other kind. base is the
 // service address ending in "Checkin/".

@@ -11,6 +11,7 @@
 namespace
 {
 const int kMaxRedirects = 5;
+const UINT_PTR kRefreshTimer = 1;
 const UINT kProgramCodePage = 936;
 const COLORREF kTextColour = RGB(0, 0, 0);
 const COLORREF kLinkColour = RGB(0, 0, 204);
@@ -89,6 +90,9 @@ void CHtmlView::BeginNavigation(const std::string& url, DWORD flags, const std::
     // Scripts never run: such an address changes nothing.
     if (cancel || !m_hWnd || HasPrefixNoCase(url, "javascript:"))
         return;
+    // The shown page's refresh is given up for the page that replaces it.
+    ::KillTimer(m_hWnd, kRefreshTimer);
+    m_refreshUrl.clear();
     m_target = target;
     m_busy = TRUE;
     PageRequest request;
@@ -145,6 +149,7 @@ void CHtmlView::Stop()
 {
     ++m_serial;
     m_busy = FALSE;
+    m_refreshUrl.clear();
 }
 
 void CHtmlView::OnPageResult(PageResult* raw)
@@ -158,7 +163,7 @@ void CHtmlView::OnPageResult(PageResult* raw)
         if (++m_redirects <= kMaxRedirects)
         {
             const std::string next = ResolveLink(result->url, result->location);
-            BeginNavigation(next.empty() ? result->location : next, 0, m_target, std::string(), {});
+            BeginNavigation(next.empty() ? result->location : next, NAVIGATE_REDIRECT, m_target, std::string(), {});
             return;
         }
         result->error = NAVIGATE_REDIRECT_FAILED;
@@ -191,6 +196,7 @@ void CHtmlView::ShowDocument(const std::string& url, const std::string& contentT
         ShownLink shown;
         if (!link.href.empty() && !IsFragmentLink(link.href))
             shown.href = ResolveLink(base.empty() ? url : base, link.href);
+        shown.target = link.target;
         shown.text = CString(Narrow(Widen(link.text, CP_UTF8), kProgramCodePage));
         m_links.push_back(shown);
     }
@@ -208,6 +214,38 @@ void CHtmlView::ShowDocument(const std::string& url, const std::string& contentT
     m_hasDocument = TRUE;
     m_scroll = 0;
     Relayout();
+    ScheduleRefresh(base.empty() ? url : base, page.refresh);
+}
+
+void CHtmlView::ScheduleRefresh(const std::string& base, const PageRefresh& refresh)
+{
+    if (!refresh.present || !m_hWnd)
+        return;
+    m_refreshUrl = refresh.url.empty() ? m_location : ResolveLink(base, refresh.url);
+    if (m_refreshUrl.empty())
+        return;
+    // A refresh at once is a redirect of the page and counts in its chain; a
+    // later one starts a chain of its own.
+    m_refreshInChain = refresh.seconds == 0;
+    ::SetTimer(m_hWnd, kRefreshTimer, UINT(refresh.seconds > 0 ? refresh.seconds * 1000 : 1), nullptr);
+}
+
+void CHtmlView::OnRefreshDue()
+{
+    ::KillTimer(m_hWnd, kRefreshTimer);
+    const std::string url = m_refreshUrl;
+    m_refreshUrl.clear();
+    if (url.empty())
+        return;
+    if (!m_refreshInChain)
+        m_redirects = 0;
+    else if (++m_redirects > kMaxRedirects)
+    {
+        BOOL cancel = FALSE;
+        OnNavigateError(url.c_str(), m_target.c_str(), NAVIGATE_REDIRECT_FAILED, &cancel);
+        return;
+    }
+    BeginNavigation(url, NAVIGATE_REDIRECT, m_target, std::string(), {});
 }
 
 void CHtmlView::ShowErrorPage(const std::string& url, DWORD status)
@@ -272,8 +310,11 @@ void CHtmlView::ClickLink(int index)
 {
     if (index < 0 || index >= GetLinkCount() || m_links[size_t(index)].href.empty())
         return;
-    const std::string href = m_links[size_t(index)].href;
-    Navigate2(href.c_str());
+    const ShownLink link = m_links[size_t(index)];
+    m_redirects = 0;
+    // A link to a new window ("_blank") passes the same hook with its target
+    // named, and is shown here: the view opens no windows.
+    BeginNavigation(link.href, NAVIGATE_LINK_CLICK, link.target, std::string(), {});
 }
 
 void CHtmlView::OnBeforeNavigate2(const char*, DWORD, const char*, const std::vector<unsigned char>&, const char*,
@@ -298,6 +339,11 @@ LRESULT CHtmlView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     if (msg == PageResultMessage())
     {
         OnPageResult(reinterpret_cast<PageResult*>(lp));
+        return 0;
+    }
+    if (msg == WM_TIMER && wp == kRefreshTimer)
+    {
+        OnRefreshDue();
         return 0;
     }
     if (msg == WM_VSCROLL)

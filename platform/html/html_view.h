@@ -8,9 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/html/common/page_text.h"
 #include "platform/html/page_layout.h"
 #include "platform/mfc/gdi_object.h"
 #include "platform/mfc/wnd.h"
+
+// Flags the view adds to a navigation it starts by itself, so that the
+// before-navigate hook can tell a person's click on a link of the shown page
+// from a server's redirect or a page's refresh.
+constexpr DWORD NAVIGATE_LINK_CLICK = 0x10000000;
+constexpr DWORD NAVIGATE_REDIRECT = 0x20000000;
 
 // Refresh2 levels.
 constexpr int REFRESH_NORMAL = 0;
@@ -45,7 +52,8 @@ public:
     int GetLinkCount() const { return int(m_links.size()); }
     CString GetLinkText(int index) const;
     CString GetLinkHref(int index) const;
-    // Follows a link as a click would; links within the page do nothing.
+    // Follows a link as a click does (NAVIGATE_LINK_CLICK); links within the
+    // page do nothing.
     void ClickLink(int index);
 
 protected:
@@ -68,6 +76,7 @@ private:
     struct ShownLink
     {
         std::string href;  // empty: a link within the page or without address
+        std::string target;
         CString text;
     };
 
@@ -77,6 +86,8 @@ private:
     void OnPageResult(struct PageResult* result);
     void ShowDocument(const std::string& url, const std::string& contentType, const std::string& body);
     void ShowErrorPage(const std::string& url, DWORD status);
+    void ScheduleRefresh(const std::string& base, const PageRefresh& refresh);
+    void OnRefreshDue();
     void CreateFonts();
     void Relayout();
     void ScrollTo(int position);
@@ -84,6 +95,8 @@ private:
 
     unsigned m_serial = 0;
     int m_redirects = 0;
+    std::string m_refreshUrl;  // the page's refresh while its timer runs
+    bool m_refreshInChain = false;
     BOOL m_busy = FALSE;
     BOOL m_hasDocument = FALSE;
     std::string m_location;

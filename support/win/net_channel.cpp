@@ -10,6 +10,7 @@
 #include "support/net_limits.h"
 #include "support/packet.h"
 #include "support/packet_receiver.h"
+#include "support/posted_records.h"
 #include "support/win/socket_address.h"
 #include "support/win/socket_window.h"
 
@@ -567,7 +568,11 @@ int CNetChannel::OnReply(const unsigned char* data, int length, PeerContext* pee
 
 int CNetChannel::PostNetMessage(MessageEnvelope* envelope, NetMessage* message)
 {
-    // One receiver only: the window when there is one, else the thread.
+    // One receiver only: the window when there is one, else the thread. The
+    // receivers take only records listed here.
+    const auto first = reinterpret_cast<std::uintptr_t>(envelope);
+    const auto second = reinterpret_cast<std::uintptr_t>(message);
+    CPostedRecords::Instance().Issue(WM_NET_MESSAGE, first, second);
     BOOL posted = FALSE;
     if (m_notifyWindow)
         posted = PostMessageA(m_notifyWindow, WM_NET_MESSAGE, reinterpret_cast<WPARAM>(envelope),
@@ -576,7 +581,7 @@ int CNetChannel::PostNetMessage(MessageEnvelope* envelope, NetMessage* message)
         posted = PostThreadMessageA(m_notifyThread, WM_NET_MESSAGE,
                                     reinterpret_cast<WPARAM>(envelope),
                                     reinterpret_cast<LPARAM>(message));
-    if (!posted)
+    if (!posted && CPostedRecords::Instance().Take(WM_NET_MESSAGE, first, second))
     {
         FreeNetMessageBody(message);
         delete message;

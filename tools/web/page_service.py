@@ -2,7 +2,8 @@
 """Local static page service for the web panes, on 127.0.0.1 only.
 
 Serves the files under --root (default: the pages/ folder beside this
-script): .html as text/html (the page names its charset), .txt as text/plain.
+script): .html as text/html (the page names its charset), .txt as text/plain;
+"@PORT@" in a file is replaced by the service's port.
 Three built-in addresses help the tests:
   /redirect?to=URL   answers 302 with Location: URL
   /status/CODE       answers CODE with a short page
@@ -77,7 +78,10 @@ def make_handler(root, counter):
                 self.send(404, b"<p>not found</p>", "text/html")
                 return
             with open(name, "rb") as f:
-                self.send(200, f.read(), kind, trickle=trickle)
+                body = f.read()
+            # Pages name their own service as 127.0.0.1:@PORT@.
+            port = str(self.server.server_address[1]).encode()
+            self.send(200, body.replace(b"@PORT@", port), kind, trickle=trickle)
 
         def send(self, code, body, kind, extra=None, trickle=False):
             self.send_response(code)

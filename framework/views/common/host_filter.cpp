@@ -35,6 +35,16 @@ HostVerdict JudgeUrlHost(const std::string& url, std::string* host)
     return HOST_CHECK_LIST;
 }
 
+HostVerdict JudgeWebPageHost(const std::string& url, std::string* host)
+{
+    const char https[] = "https://";
+    if (HasPrefixNoCase(url, https))
+        return JudgeWebPageHost(kHttp + url.substr(sizeof https - 1), host);
+    if (!HasPrefixNoCase(url, kHttp) || HasPrefixNoCase(url.substr(sizeof kHttp - 1), kJavascript))
+        return HOST_REFUSED;
+    return JudgeUrlHost(url, host);
+}
+
 bool IsHostInList(const std::string& host, const std::vector<std::string>& list)
 {
     if (Contains(list, host))

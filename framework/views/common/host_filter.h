@@ -18,6 +18,10 @@ enum HostVerdict
 // would not connect to the text we compare.
 HostVerdict JudgeUrlHost(const std::string& url, std::string* host);
 
+// The host of a web page (http:// or https://, any case) judged the same
+// way; any other address, "javascript:" included, is refused.
+HostVerdict JudgeWebPageHost(const std::string& url, std::string* host);
+
 // host is lower-cased; list entries are lower-case. True for the host itself,
 // the host without its first label, or its last two labels.
 bool IsHostInList(const std::string& host, const std::vector<std::string>& list);

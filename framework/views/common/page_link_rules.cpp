@@ -81,3 +81,23 @@ PageLinkRoute RoutePageLink(const std::string& url)
         return PAGE_LINK_MEMBER_CLOSE;
     return PAGE_LINK_NAVIGATE;
 }
+
+std::string PercentEncode(const std::string& value)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : value)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~')
+            out += c;
+        else
+        {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}

@@ -23,6 +23,10 @@ std::string WebUrlOf(const std::string& url);
 // alone for an empty query.
 std::string AppendUrlQuery(const std::string& url, const std::string& query);
 
+// Every byte but letters, digits and "-._~" as "%XX", so that a value cannot
+// end its query field or add one.
+std::string PercentEncode(const std::string& value);
+
 enum PageLinkRoute
 {
     PAGE_LINK_NAVIGATE,         // an ordinary navigation (host filter where on)

@@ -135,6 +135,13 @@ bool FindNoCase(const std::string& text, const std::string& what, size_t from, s
     return false;
 }
 
+std::string LowerText(std::string text)
+{
+    for (char& c : text)
+        c = Lower(c);
+    return text;
+}
+
 struct Tag
 {
     std::string name;  // lower-case
@@ -300,6 +307,8 @@ private:
             AddText(tag.Get("alt"));
         else if (n == "base" && !tag.end && m_page.baseHref.empty())
             m_page.baseHref = tag.Get("href");
+        else if (n == "meta" && !tag.end && !m_page.refresh.present && LowerText(tag.Get("http-equiv")) == "refresh")
+            ParseRefreshContent(tag.Get("content"), &m_page.refresh);
     }
 
     void OpenLink(const Tag& tag)
@@ -309,7 +318,7 @@ private:
         const std::string href = tag.Get("href", &present);
         if (tag.end || !present)
             return;
-        m_page.links.push_back(PageLink{href, std::string()});
+        m_page.links.push_back(PageLink{href, std::string(), tag.Get("target")});
         m_link = int(m_page.links.size()) - 1;
     }
 
@@ -466,4 +475,50 @@ unsigned PageCodePage(const std::string& contentType, const std::string& head)
     if (name == "iso-8859-1" || name == "latin1" || name == "windows-1252" || name == "us-ascii")
         return 1252;
     return 936;
+}
+
+bool ParseRefreshContent(const std::string& content, PageRefresh* refresh)
+{
+    size_t at = 0;
+    while (at < content.size() && IsBlank(content[at]))
+        ++at;
+    if (at >= content.size() || content[at] < '0' || content[at] > '9')
+        return false;
+    long seconds = 0;
+    while (at < content.size() && content[at] >= '0' && content[at] <= '9')
+    {
+        seconds = seconds * 10 + (content[at++] - '0');
+        if (seconds > kMaxRefreshSeconds)
+            seconds = kMaxRefreshSeconds;
+    }
+    // Fractions of a second are dropped.
+    while (at < content.size() && (content[at] == '.' || (content[at] >= '0' && content[at] <= '9')))
+        ++at;
+    std::string url;
+    while (at < content.size() && (IsBlank(content[at]) || content[at] == ';' || content[at] == ','))
+        ++at;
+    if (content.size() - at >= 3 && LowerText(content.substr(at, 3)) == "url")
+    {
+        size_t after = at + 3;
+        while (after < content.size() && IsBlank(content[after]))
+            ++after;
+        if (after < content.size() && content[after] == '=')
+        {
+            at = after + 1;
+            while (at < content.size() && IsBlank(content[at]))
+                ++at;
+        }
+    }
+    url = content.substr(at);
+    if (!url.empty() && (url[0] == '\'' || url[0] == '"'))
+    {
+        const size_t close = url.find(url[0], 1);
+        url = url.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    }
+    while (!url.empty() && IsBlank(url.back()))
+        url.pop_back();
+    refresh->present = true;
+    refresh->seconds = int(seconds);
+    refresh->url = url;
+    return true;
 }

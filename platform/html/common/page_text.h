@@ -23,16 +23,32 @@ struct PageRun
 
 struct PageLink
 {
-    std::string href;  // as written in the page (entities decoded)
-    std::string text;  // UTF-8, blanks collapsed
+    std::string href;    // as written in the page (entities decoded)
+    std::string text;    // UTF-8, blanks collapsed
+    std::string target;  // the target frame name ("_blank"), empty when none
 };
+
+// <meta http-equiv="refresh" content="SECONDS; url=ADDRESS">: the first one.
+struct PageRefresh
+{
+    bool present = false;
+    int seconds = 0;  // 0..kMaxRefreshSeconds
+    std::string url;  // as written; empty: the page itself
+};
+
+constexpr int kMaxRefreshSeconds = 86400;
 
 struct PageText
 {
     std::vector<PageRun> runs;
     std::vector<PageLink> links;
     std::string baseHref;  // <base href>, empty when none
+    PageRefresh refresh;
 };
+
+// The content of a refresh: "5", "0;url=a.html", "3; URL='b.html'". False
+// when it does not begin with a number of seconds.
+bool ParseRefreshContent(const std::string& content, PageRefresh* refresh);
 
 // html is UTF-8. Blanks collapse as in HTML except inside <pre>.
 PageText ParsePageHtml(const std::string& html);

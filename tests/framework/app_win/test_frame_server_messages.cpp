@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/comm_forward.h"
 #include "support/message_envelope.h"
 #include "support/net_message.h"
 
@@ -47,6 +48,8 @@ void Deliver(CWnd& frame, int connectionId, int id, const std::string& body)
         message->body = new unsigned char[body.size()];
         std::copy(body.begin(), body.end(), message->body);
     }
+    // Listed as the network thread lists what it posts.
+    IssuePostedRecord(WM_NET_MESSAGE, reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
     frame.SendMessage(WM_NET_MESSAGE, reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
 }
 
@@ -62,8 +65,9 @@ TEST(FrameServerMessagesTest, OnlyTheCurrentConnectionsMessagesAreHandled)
     Deliver(frame, 6, NET_EVENT_CLOSED, "");
     Deliver(frame, 7, NET_EVENT_CLOSED, "");
     Deliver(frame, 7, NET_EVENT_ERROR, "");
-    // Records of nobody's are taken without harm.
+    // Records of nobody's are ignored without harm.
     frame.SendMessage(WM_NET_MESSAGE, 0, 0);
+    frame.SendMessage(WM_NET_MESSAGE, 0x10, 0x20);
     const std::vector<std::string> expected = {"300:new", "301:", "lost", "lost"};
     EXPECT_EQ(expected, frame.m_seen);
     frame.DestroyWindow();

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "framework/app/common/launch_record.h"
 #include "framework/app/game_comm_thread.h"
+#include "support/log.h"
+#include "support/log_clock.h"
 
 namespace
 {
@@ -71,6 +75,66 @@ TEST(GameAppTest, CommunicationThreadTakesWaitTextsAndStopsOnceWithinTheWait)
     app.StopCommThread();
     // Without a thread the wait text goes nowhere.
     app.ShowWaitText("x", TRUE);
+}
+
+// The log's clock, which runs inside the log lock, holds the communication
+// thread inside its log write until it is let go.
+DWORD g_heldThread = 0;
+HANDLE g_inside = nullptr;
+HANDLE g_letGo = nullptr;
+std::atomic<bool> g_insideNow{false};
+
+LogTime HoldingClock()
+{
+    if (::GetCurrentThreadId() == g_heldThread)
+    {
+        g_insideNow = true;
+        ::SetEvent(g_inside);
+        ::WaitForSingleObject(g_letGo, 30000);
+        g_insideNow = false;
+    }
+    return LogTime{2026, 1, 2, 3, 4, 5};
+}
+
+TEST(GameAppTest, StoppingAThreadThatIsInsideTheLogStillLetsTheExitFinish)
+{
+    CProbeApp app;
+    LogInit("GameStopTest", 0);
+    g_inside = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    g_letGo = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_TRUE(app.StartCommThread());
+    g_heldThread = app.GetCommThread()->m_nThreadID;
+    LogSetClock(HoldingClock);
+    // The thread logs the wait text and stays inside the log past the stop's wait.
+    app.ShowWaitText("正在连接游戏服务器......", TRUE);
+    ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(g_inside, 30000));
+    std::thread letGo([] {
+        ::Sleep(2000);
+        ::SetEvent(g_letGo);
+    });
+    app.StopCommThread();
+    EXPECT_EQ(nullptr, app.GetCommThread());
+    // The stop waited for the thread to leave the log before it stopped it.
+    EXPECT_FALSE(g_insideNow) << "the thread was stopped inside a log write";
+    // The exit's last log steps finish whatever happened to the thread.
+    std::atomic<bool> finished{false};
+    std::thread exitSteps([&] {
+        LogWriteLine("after the stop");
+        LogShutdown();
+        finished = true;
+    });
+    for (int waited = 0; !finished && waited < 30000; waited += 50)
+        ::Sleep(50);
+    letGo.join();
+    if (!finished)
+    {
+        exitSteps.detach();
+        FAIL() << "the log lock was left owned";
+    }
+    exitSteps.join();
+    LogSetClock(nullptr);
+    ::CloseHandle(g_inside);
+    ::CloseHandle(g_letGo);
 }
 
 TEST(GameAppTest, OnlyWebAddressesAreOpened)

@@ -92,3 +92,29 @@ TEST(HostFilter, HostTextIsLowerCasedAndCut)
     EXPECT_EQ(host, "https:");
 }
 }
+
+TEST(HostFilter, OnlyWebPagesHaveAHostThatCanBeListed)
+{
+    const struct
+    {
+        const char* url;
+        HostVerdict verdict;
+        const char* host;
+    } cases[] = {
+        {"http://Games.Example.com/p?x", HOST_CHECK_LIST, "games.example.com"},
+        {"HTTPS://games.example.com:8443/", HOST_CHECK_LIST, "games.example.com:8443"},
+        {"https://a@games.example.com/", HOST_REFUSED, ""},
+        {"javascript:void(0)", HOST_REFUSED, ""},
+        {"http://javascript:1", HOST_REFUSED, ""},
+        {"brvnew://games.example.com/", HOST_REFUSED, ""},
+        {"about:blank", HOST_REFUSED, ""},
+        {"games.example.com", HOST_REFUSED, ""},
+        {"", HOST_REFUSED, ""},
+    };
+    for (const auto& c : cases)
+    {
+        std::string host;
+        EXPECT_EQ(JudgeWebPageHost(c.url, &host), c.verdict) << c.url;
+        EXPECT_EQ(host, c.host) << c.url;
+    }
+}

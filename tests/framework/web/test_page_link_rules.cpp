@@ -63,3 +63,20 @@ TEST(PageLinkRules, SchemeTests)
     EXPECT_FALSE(IsBlankUrl("about:blank#x"));
 }
 }
+
+TEST(PageLinkRules, TheSignIsPercentEncodedSoItCannotAddAField)
+{
+    const struct
+    {
+        const char* sign;
+        const char* encoded;
+    } cases[] = {
+        {"", ""},
+        {"A1b2-._~", "A1b2-._~"},
+        {"x&uid=1", "x%26uid%3D1"},
+        {"a b#c?d/e+f%", "a%20b%23c%3Fd%2Fe%2Bf%25"},
+        {"\xC7\xA9", "%C7%A9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PercentEncode(c.sign), c.encoded) << c.sign;
+}

@@ -18,6 +18,17 @@ NetMessage* NewMessage(int id)
     message->body = new unsigned char[3]{1, 2, 3};
     return message;
 }
+
+// The records as the network thread posts them: listed first.
+WPARAM Listed(MessageEnvelope* envelope, NetMessage* message)
+{
+    IssuePostedRecord(WM_NET_MESSAGE, reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
+    return reinterpret_cast<WPARAM>(envelope);
+}
+
+// Addresses nobody allocated: touching or freeing them would crash.
+const WPARAM kForgedEnvelope = 0x10;
+const LPARAM kForgedMessage = 0x20;
 }  // namespace
 
 TEST(CommForward, ServerMessageGoesToTheTargetWithItsRecords)
@@ -27,13 +38,19 @@ TEST(CommForward, ServerMessageGoesToTheTargetWithItsRecords)
     MessageEnvelope* envelope = new MessageEnvelope();
     envelope->serial = 9;
     NetMessage* message = NewMessage(1234);
-    ForwardNetMessage(target, reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
+    ForwardNetMessage(target, Listed(envelope, message), reinterpret_cast<LPARAM>(message));
     MSG msg;
     ASSERT_TRUE(::PeekMessageA(&msg, target, WM_NET_MESSAGE, WM_NET_MESSAGE, PM_REMOVE));
     EXPECT_EQ(reinterpret_cast<MessageEnvelope*>(msg.wParam), envelope);
     EXPECT_EQ(reinterpret_cast<NetMessage*>(msg.lParam), message);
     EXPECT_EQ(message->header.id, 1234);
+    // The frame takes them off the list, once.
+    EXPECT_TRUE(TakePostedRecord(WM_NET_MESSAGE, msg.wParam, msg.lParam));
+    EXPECT_FALSE(TakePostedRecord(WM_NET_MESSAGE, msg.wParam, msg.lParam));
     FreeNetMessageRecords(msg.wParam, msg.lParam);
+    // Records this process never posted are not passed on, nor freed.
+    ForwardNetMessage(target, kForgedEnvelope, kForgedMessage);
+    EXPECT_FALSE(::PeekMessageA(&msg, target, WM_NET_MESSAGE, WM_NET_MESSAGE, PM_REMOVE));
     ::DestroyWindow(target);
 }
 
@@ -43,8 +60,8 @@ TEST(CommForward, WithoutALiveTargetNothingIsPosted)
     ::DestroyWindow(gone);
     for (HWND target : {static_cast<HWND>(nullptr), gone})
     {
-        ForwardNetMessage(target, reinterpret_cast<WPARAM>(new MessageEnvelope()),
-                          reinterpret_cast<LPARAM>(NewMessage(5)));
+        NetMessage* message = NewMessage(5);
+        ForwardNetMessage(target, Listed(new MessageEnvelope(), message), reinterpret_cast<LPARAM>(message));
         MSG msg;
         EXPECT_FALSE(::PeekMessageA(&msg, nullptr, WM_NET_MESSAGE, WM_NET_MESSAGE, PM_REMOVE));
     }
@@ -55,14 +72,21 @@ TEST(CommForward, MessagesStillQueuedAtTheEndAreFreed)
     const DWORD self = ::GetCurrentThreadId();
     MSG msg;
     ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);   // the queue exists
-    ASSERT_TRUE(::PostThreadMessageA(self, WM_NET_MESSAGE, reinterpret_cast<WPARAM>(new MessageEnvelope()),
-                                     reinterpret_cast<LPARAM>(NewMessage(1))));
-    ASSERT_TRUE(::PostThreadMessageA(self, WM_NET_MESSAGE, reinterpret_cast<WPARAM>(new MessageEnvelope()),
-                                     reinterpret_cast<LPARAM>(NewMessage(2))));
-    ASSERT_TRUE(::PostThreadMessageA(self, WM_TEST_TEXT, reinterpret_cast<WPARAM>(new char[8]()), 0));
+    for (int id : {1, 2})
+    {
+        NetMessage* message = NewMessage(id);
+        ASSERT_TRUE(::PostThreadMessageA(self, WM_NET_MESSAGE, Listed(new MessageEnvelope(), message),
+                                         reinterpret_cast<LPARAM>(message)));
+    }
+    const WPARAM text = reinterpret_cast<WPARAM>(new char[8]());
+    IssuePostedRecord(WM_TEST_TEXT, text, 0);
+    ASSERT_TRUE(::PostThreadMessageA(self, WM_TEST_TEXT, text, 0));
     ASSERT_TRUE(::PostThreadMessageA(self, WM_TEST_TEXT, 0, 0));   // a hide: nothing to free
     ASSERT_TRUE(::PostThreadMessageA(self, WM_USER + 1, 0, 0));
-    EXPECT_EQ(FreeQueuedCommMessages(WM_TEST_TEXT), 4);
+    // Forged ones are dropped untouched.
+    ASSERT_TRUE(::PostThreadMessageA(self, WM_NET_MESSAGE, kForgedEnvelope, kForgedMessage));
+    ASSERT_TRUE(::PostThreadMessageA(self, WM_TEST_TEXT, kForgedEnvelope, 0));
+    EXPECT_EQ(FreeQueuedCommMessages(WM_TEST_TEXT), 3);
     EXPECT_FALSE(::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
 }
 

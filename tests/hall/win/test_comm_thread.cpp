@@ -21,11 +21,23 @@ NetMessage* NewMessage(int id)
     return message;
 }
 
-char* HeapText(const char* text)
+// Posts as the network thread and the application do: the records listed first.
+void PostListed(CGameCommThread* thread, UINT message, WPARAM first, LPARAM second)
+{
+    IssuePostedRecord(message, first, second);
+    thread->PostThreadMessage(message, first, second);
+}
+
+void PostServerMessage(CGameCommThread* thread, MessageEnvelope* envelope, NetMessage* message)
+{
+    PostListed(thread, WM_NET_MESSAGE, reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
+}
+
+WPARAM HeapText(const char* text)
 {
     char* copy = new char[std::strlen(text) + 1];
     std::strcpy(copy, text);
-    return copy;
+    return reinterpret_cast<WPARAM>(copy);
 }
 
 bool WaitFor(bool (*test)(HWND), HWND window, int ms)
@@ -53,12 +65,11 @@ TEST(GameCommThread, ForwardsServerMessagesOnceTheTargetIsSetAndShowsTheWaitText
     HWND target = ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr, nullptr, nullptr);
     MSG msg;
     ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
-    thread->PostThreadMessage(WM_NET_MESSAGE, reinterpret_cast<WPARAM>(new MessageEnvelope()),
-                              reinterpret_cast<LPARAM>(NewMessage(1)));
+    PostServerMessage(thread, new MessageEnvelope(), NewMessage(1));
     thread->PostThreadMessage(WM_COMM_SET_TARGET, reinterpret_cast<WPARAM>(target), 0);
     MessageEnvelope* envelope = new MessageEnvelope();
     NetMessage* message = NewMessage(2);
-    thread->PostThreadMessage(WM_NET_MESSAGE, reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
+    PostServerMessage(thread, envelope, message);
     bool got = false;
     for (int i = 0; i < 1500 && !got; ++i)
     {
@@ -70,9 +81,10 @@ TEST(GameCommThread, ForwardsServerMessagesOnceTheTargetIsSetAndShowsTheWaitText
     EXPECT_EQ(reinterpret_cast<NetMessage*>(msg.lParam), message);
     EXPECT_EQ(reinterpret_cast<NetMessage*>(msg.lParam)->header.id, 2);
     EXPECT_FALSE(::PeekMessageA(&msg, target, WM_NET_MESSAGE, WM_NET_MESSAGE, PM_REMOVE));
+    EXPECT_TRUE(TakePostedRecord(WM_NET_MESSAGE, msg.wParam, msg.lParam));
     FreeNetMessageRecords(reinterpret_cast<WPARAM>(envelope), reinterpret_cast<LPARAM>(message));
 
-    thread->PostThreadMessage(WM_COMM_WAIT_TEXT, reinterpret_cast<WPARAM>(HeapText("正在连接游戏服务器......")), 0);
+    PostListed(thread, WM_COMM_WAIT_TEXT, HeapText("正在连接游戏服务器......"), 0);
     EXPECT_TRUE(WaitFor([](HWND w) { return ::IsWindowVisible(w) != 0; }, dialog, 30000));
     thread->PostThreadMessage(WM_COMM_WAIT_TEXT, 0, 0);
     EXPECT_TRUE(WaitFor([](HWND w) { return ::IsWindowVisible(w) == 0; }, dialog, 30000));
@@ -80,9 +92,8 @@ TEST(GameCommThread, ForwardsServerMessagesOnceTheTargetIsSetAndShowsTheWaitText
     // What is still queued behind the quit is freed as the thread ends.
     ::SuspendThread(thread->m_hThread);
     thread->PostThreadMessage(WM_COMM_QUIT, 0, 0);
-    thread->PostThreadMessage(WM_NET_MESSAGE, reinterpret_cast<WPARAM>(new MessageEnvelope()),
-                              reinterpret_cast<LPARAM>(NewMessage(3)));
-    thread->PostThreadMessage(WM_COMM_WAIT_TEXT, reinterpret_cast<WPARAM>(HeapText("late")), 0);
+    PostServerMessage(thread, new MessageEnvelope(), NewMessage(3));
+    PostListed(thread, WM_COMM_WAIT_TEXT, HeapText("late"), 0);
     ::ResumeThread(thread->m_hThread);
     EXPECT_EQ(::WaitForSingleObject(thread->m_hThread, 1000), WAIT_OBJECT_0);
     EXPECT_FALSE(::IsWindow(dialog));

@@ -107,3 +107,44 @@ TEST(PageText, PlainTextAndCharsets)
     EXPECT_EQ(PageCodePage("text/html; charset=", "charset"), 936u);
 }
 }
+
+TEST(PageText, TheFirstRefreshAndEachLinksTargetAreKept)
+{
+    const PageText page = ParsePageHtml(
+        "<meta http-equiv=\"REFRESH\" content=\"5; url=next.html\"><meta http-equiv=refresh content=0>"
+        "<a href=a.html target=_blank>new</a><a href=b.html>same</a>");
+    EXPECT_TRUE(page.refresh.present);
+    EXPECT_EQ(page.refresh.seconds, 5);
+    EXPECT_EQ(page.refresh.url, "next.html");
+    ASSERT_EQ(page.links.size(), 2u);
+    EXPECT_EQ(page.links[0].target, "_blank");
+    EXPECT_EQ(page.links[1].target, "");
+    EXPECT_FALSE(ParsePageHtml("<meta name=refresh content=1>").refresh.present);
+}
+
+TEST(PageText, RefreshContents)
+{
+    const struct
+    {
+        const char* content;
+        bool valid;
+        int seconds;
+        const char* url;
+    } cases[] = {
+        {"0", true, 0, ""},
+        {" 3 ; URL = 'b.html' ", true, 3, "b.html"},
+        {"1.5;url=\"c.html\"", true, 1, "c.html"},
+        {"2,http://x.example/", true, 2, "http://x.example/"},
+        {"99999999999999999999; url=d", true, kMaxRefreshSeconds, "d"},
+        {"url=e.html", false, 0, ""},
+        {"", false, 0, ""},
+        {"-1; url=f", false, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        PageRefresh refresh;
+        EXPECT_EQ(ParseRefreshContent(c.content, &refresh), c.valid) << c.content;
+        EXPECT_EQ(refresh.seconds, c.seconds) << c.content;
+        EXPECT_EQ(refresh.url, c.url) << c.content;
+    }
+}

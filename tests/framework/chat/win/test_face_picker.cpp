@@ -104,6 +104,12 @@ TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
     EXPECT_EQ(240, grid.Width());
     ASSERT_NE(nullptr, FaceButtonOf(12));
     EXPECT_EQ(nullptr, FaceButtonOf(7));
+    // A hovered face lies on a light grey, not on a black cell; the rest on white.
+    for (int cell = 0; cell < picker.GetFaceCount(); ++cell)
+    {
+        EXPECT_EQ(RGB(225, 225, 225), picker.GetFaceButton(cell)->GetColor(BTN_COLOR_HOT_BK));
+        EXPECT_EQ(RGB(255, 255, 255), picker.GetFaceButton(cell)->GetColor(BTN_COLOR_BK));
+    }
 
     Click(FaceButtonOf(12));
     EXPECT_FALSE(picker.IsWindowVisible());

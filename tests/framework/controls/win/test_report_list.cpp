@@ -36,6 +36,18 @@ protected:
         }
     }
 
+    // Header item 0 into a 120 x 20 canvas, through the list as the system sends it.
+    void DrawHeaderItem(CCanvas& c)
+    {
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_HEADER;
+        dis.itemID = 0;
+        dis.hwndItem = m_list.GetHeaderHandle();
+        dis.hDC = c.m_dc;
+        dis.rcItem = CRect(0, 0, 120, 20);
+        m_list.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    }
+
     CWnd m_parent;
     CReportListCtrl m_list;
 };
@@ -118,13 +130,7 @@ TEST_F(ReportListTest, OwnerDrawnHeaderItemDrawsItself)
     m_list.SetColumnSpec("名字|120|0|");
     m_list.RebuildColumns();
     CCanvas c(120, 20);
-    DRAWITEMSTRUCT dis = {};
-    dis.CtlType = ODT_HEADER;
-    dis.itemID = 0;
-    dis.hwndItem = m_list.GetHeaderHandle();
-    dis.hDC = c.m_dc;
-    dis.rcItem = CRect(0, 0, 120, 20);
-    m_list.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    DrawHeaderItem(c);
     EXPECT_EQ(c.At(1, 1), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(c.At(119, 19), GetSysColor(COLOR_BTNFACE));
     // Some caption pixel is drawn in the text colour past the left margin.
@@ -135,3 +141,61 @@ TEST_F(ReportListTest, OwnerDrawnHeaderItemDrawsItself)
     EXPECT_TRUE(text);
 }
 }
+
+namespace
+{
+TEST_F(ReportListTest, AFixedColumnRefusesTheDragOfItsBorder)
+{
+    m_list.SetColumnSpec(SILVER_COLUMNS);
+    m_list.RebuildColumns();
+    m_list.SetColumnFixed(1, TRUE);
+    m_list.SetColumnFixed(300, TRUE);
+    EXPECT_TRUE(m_list.IsColumnFixed(1));
+    EXPECT_FALSE(m_list.IsColumnFixed(0));
+    EXPECT_FALSE(m_list.IsColumnFixed(300));
+    EXPECT_FALSE(m_list.IsColumnFixed(-1));
+    for (UINT code : {static_cast<UINT>(HDN_BEGINTRACKA), static_cast<UINT>(HDN_BEGINTRACKW)})
+        for (int column : {0, 1})
+        {
+            NMHEADERA track = {};
+            track.hdr.hwndFrom = m_list.GetHeaderHandle();
+            track.hdr.idFrom = 0;
+            track.hdr.code = code;
+            track.iItem = column;
+            const LRESULT refused = m_list.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&track));
+            EXPECT_EQ(refused != 0, column == 1) << column;
+        }
+    m_list.SetColumnFixed(1, FALSE);
+    EXPECT_FALSE(m_list.IsColumnFixed(1));
+}
+
+TEST_F(ReportListTest, TheSortedColumnShowsItsTriangle)
+{
+    m_list.SetColumnSpec("名字|120|0|级别|120|0|");
+    m_list.RebuildColumns();
+    struct Case
+    {
+        int sorted;
+        BOOL ascending;
+    };
+    for (const Case& k : {Case{-1, TRUE}, Case{0, TRUE}, Case{0, FALSE}, Case{1, TRUE}})
+    {
+        m_list.m_header.SetSortColumn(k.sorted, k.ascending);
+        CCanvas c(120, 20);
+        SIZE space = {};
+        ::GetTextExtentPoint32A(c.m_dc, " ", 1, &space);
+        const int w = space.cx;
+        DrawHeaderItem(c);
+        // The lit edge begins at the top of the triangle: its apex going up, its left corner going down.
+        const int upX = 120 - 4 * w;
+        const int downX = 120 - 3 * w;
+        const int top = 2 * w - 1;
+        const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+        EXPECT_EQ(c.At(upX, top) == light, k.sorted == 0 && k.ascending) << k.sorted << k.ascending;
+        EXPECT_EQ(c.At(downX, top) == light, k.sorted == 0 && !k.ascending) << k.sorted << k.ascending;
+    }
+    EXPECT_EQ(m_list.m_header.GetSortColumn(), 1);
+    m_list.m_header.SetSortColumn(-7, FALSE);
+    EXPECT_EQ(m_list.m_header.GetSortColumn(), -1);
+}
+}  // namespace

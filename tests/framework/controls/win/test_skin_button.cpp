@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/controls/skin_button.h"
 #include "tests/framework/controls/win/canvas.h"
 
@@ -115,6 +117,49 @@ TEST_F(SkinButtonTest, PressedMovesTheIconByOnePixel)
     EXPECT_EQ(down.At(4, 5), ICON);
     EXPECT_EQ(down.At(19, 20), ICON);
     EXPECT_EQ(down.At(20, 20), HOT);
+}
+
+TEST_F(SkinButtonTest, PressedStyleOneMovesTheIconTwoPixelsDown)
+{
+    Make(BS_PUSHBUTTON);
+    ASSERT_EQ(m_button.SetIcon(MakeIcon(ICON), nullptr), BTN_OK);
+    EXPECT_EQ(m_button.SetPressedStyle(2), BTN_ERR_PRESSED_STYLE);
+    EXPECT_EQ(m_button.SetPressedStyle(-1), BTN_ERR_PRESSED_STYLE);
+    ASSERT_EQ(m_button.SetPressedStyle(BTN_PRESSED_DOWN), BTN_OK);
+    CCanvas down(W, H);
+    Draw(down, ODS_SELECTED);
+    EXPECT_EQ(down.At(3, 5), HOT);
+    EXPECT_EQ(down.At(3, 6), ICON);
+    EXPECT_EQ(down.At(18, 21), ICON);
+    EXPECT_EQ(down.At(19, 21), HOT);
+    ASSERT_EQ(m_button.SetPressedStyle(BTN_PRESSED_RIGHT_DOWN), BTN_OK);
+    CCanvas back(W, H);
+    Draw(back, ODS_SELECTED);
+    EXPECT_EQ(back.At(4, 5), ICON);
+}
+
+TEST_F(SkinButtonTest, HoverIsJudgedOnTheWindowRectangleBordersIncluded)
+{
+    Make(BS_PUSHBUTTON | WS_BORDER);
+    // The border lies outside the client area but inside the window.
+    Hover(-1, -1);
+    CCanvas hot(W, H);
+    Draw(hot, 0);
+    EXPECT_EQ(hot.At(1, 1), HOT);
+    Hover(-3, -3);
+    CCanvas left(W, H);
+    Draw(left, 0);
+    EXPECT_EQ(left.At(1, 1), PLAIN);
+}
+
+TEST_F(SkinButtonTest, TheUrlIsKeptCutAndCleared)
+{
+    Make(BS_PUSHBUTTON);
+    EXPECT_STREQ(m_button.GetURL(), "");
+    m_button.SetURL(std::string(300, 'u').c_str());
+    EXPECT_EQ(std::string(m_button.GetURL()), std::string(259, 'u'));
+    m_button.SetURL(nullptr);
+    EXPECT_STREQ(m_button.GetURL(), "");
 }
 
 TEST_F(SkinButtonTest, HoverEndsOnLeaveCancelDeactivateAndDisable)

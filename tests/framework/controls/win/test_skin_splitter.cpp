@@ -160,6 +160,23 @@ TEST_F(SkinSplitterTest, BarsByStyle)
     EXPECT_EQ(classic.At(0, 0), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(classic.At(9, 9), GetSysColor(COLOR_BTNHIGHLIGHT));
 
+    // Style 3: the tiled bar, then the corner bitmap at the bar's top-left.
+    HBITMAP corner = MakeBitmap(2, 2, [](int, int) { return RGB(9, 8, 7); });
+    m_splitter.SetBarBitmaps(m_vertical, m_horizontal);
+    m_splitter.SetCornerBitmap(corner);
+    for (int style : {2, 3})
+    {
+        m_splitter.SetDrawStyle(style);
+        CCanvas cornered(40, 20);
+        m_splitter.OnDrawSplitter(&cornered.m_dc, CSplitterWnd::splitBar, CRect(4, 10, 40, 15));
+        EXPECT_EQ(cornered.At(4, 10) == RGB(9, 8, 7), style == 3);
+        EXPECT_EQ(cornered.At(5, 11) == RGB(9, 8, 7), style == 3);
+        EXPECT_EQ(cornered.At(6, 10), Flat(0, 0));
+        EXPECT_EQ(cornered.At(4, 12), Flat(0, 0));
+    }
+    m_splitter.SetCornerBitmap(nullptr);
+    ::DeleteObject(corner);
+
     m_splitter.SetDrawStyle(5);
     CCanvas none(10, 10);
     m_splitter.OnDrawSplitter(&none.m_dc, CSplitterWnd::splitBar, CRect(0, 0, 5, 10));

@@ -108,3 +108,30 @@ TEST(GradientFill, DirectionsAndSpans)
     empty.Draw(none.Dc(), 0, 0, 10, 10, 0, -1, 0);
     EXPECT_EQ(none.At(5, 5), PaintTarget::MARKER);
 }
+
+TEST(GradientFill, ThePaletteHoldsTheStopsBandsAndGoesWithThem)
+{
+    CGradientFill fill;
+    const COLORREF stops[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
+    fill.SetColors(2, stops);
+    fill.BuildPalette();
+    EXPECT_EQ(fill.GetPalette(), nullptr);  // only with the palette flag
+    fill.SetUsePalette(true);
+    fill.BuildPalette();
+    HPALETTE palette = fill.GetPalette();
+    ASSERT_NE(palette, nullptr);
+    const UINT count = GetPaletteEntries(palette, 0, 0, nullptr);
+    EXPECT_GT(count, 1u);
+    EXPECT_LE(count, 236u);
+    PALETTEENTRY first = {};
+    PALETTEENTRY last = {};
+    GetPaletteEntries(palette, 0, 1, &first);
+    GetPaletteEntries(palette, count - 1, 1, &last);
+    EXPECT_EQ(RGB(first.peRed, first.peGreen, first.peBlue), RGB(0, 0, 0));
+    EXPECT_GT(last.peRed, 200);
+    // Built once; new stops drop it.
+    fill.BuildPalette();
+    EXPECT_EQ(fill.GetPalette(), palette);
+    fill.SetColors(2, stops);
+    EXPECT_EQ(fill.GetPalette(), nullptr);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -74,7 +76,22 @@ TEST(LinkStatic, TakesItsCaptionColoursAndNotifies)
     EXPECT_EQ(GetTextColor(dc), RGB(1, 1, 1));
     EXPECT_EQ(GetCapture(), nullptr);
 
-    // the help program's cursor is not everywhere; a cursor set by hand is shown
+    // without the help program's hand cursor the link shows the system's hand
+    char folder[MAX_PATH] = {};
+    GetWindowsDirectoryA(folder, sizeof folder);
+    HMODULE help = LoadLibraryExA((std::string(folder) + "\\winhlp32.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const bool helpHand = help && FindResourceA(help, MAKEINTRESOURCEA(106), MAKEINTRESOURCEA(12));
+    if (help)
+        FreeLibrary(help);
+    SetCursor(nullptr);
+    EXPECT_EQ(link.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(link.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+              TRUE);
+    if (helpHand)
+        EXPECT_NE(GetCursor(), nullptr);
+    else
+        EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+
+    // a cursor set by hand is shown
     HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
     link.SetLinkCursor(hand);
     EXPECT_EQ(link.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(link.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
@@ -83,3 +100,32 @@ TEST(LinkStatic, TakesItsCaptionColoursAndNotifies)
     link.SetLinkCursor(nullptr);
     dialog.DestroyWindow();
 }
+
+namespace
+{
+TEST(LinkStatic, AutosizeTakesTheTextsSizeAndKeepsTheTopLeft)
+{
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST_LINKS, nullptr));
+    RECT before = {};
+    HWND control = GetDlgItem(dialog.m_hWnd, IDC_TEST_LINK);
+    GetWindowRect(control, &before);
+    CLinkStatic link;
+    link.SetAutoSize(true);
+    ASSERT_TRUE(link.SubclassDlgItem(IDC_TEST_LINK, &dialog));
+    HDC dc = GetDC(link.m_hWnd);
+    HGDIOBJ old = SelectObject(dc, link.GetFont());
+    SIZE text = {};
+    GetTextExtentPoint32A(dc, "同意", 4, &text);
+    SelectObject(dc, old);
+    ReleaseDC(link.m_hWnd, dc);
+    RECT after = {};
+    GetWindowRect(link.m_hWnd, &after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right - after.left, text.cx);
+    EXPECT_EQ(after.bottom - after.top, text.cy);
+    EXPECT_NE(before.right - before.left, text.cx);
+    dialog.DestroyWindow();
+}
+}  // namespace

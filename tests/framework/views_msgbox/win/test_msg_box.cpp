@@ -193,6 +193,18 @@ TEST(GameMessageBox, LongTextGrowsTheBoxAndOneButtonIsCentred)
     EXPECT_FALSE(cancelShown);
     EXPECT_EQ((grown.Width() - ok.Width()) / 2, ok.left);
 
+    // One long line with no line ends wraps in the box, so it grows too.
+    CGameMessageBox longLine;
+    longLine.SetText(std::string(40, 'x').append(" ").append(std::string(40, 'y')).append(" ")
+                         .append(std::string(40, 'z')).append(" 服务器通知服务器通知服务器通知服务器通知服务器通知")
+                         .c_str());
+    CRect longBox;
+    RunBox(longLine, [&](HWND wnd) {
+        GetWindowRect(wnd, &longBox);
+        Click(wnd, IDOK);
+    });
+    EXPECT_GT(longBox.Height(), plainBox.Height());
+
     // given sizes are taken as they are and the text is not measured
     CGameMessageBox wide;
     wide.SetText("第一行\r\n第二行\r\n第三行\r\n第四行");

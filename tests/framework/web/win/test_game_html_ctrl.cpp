@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/app/common/hall_messages.h"
+#include "framework/app/machine_settings.h"
 #include "framework/views/common/host_list_file.h"
 #include "framework/views/game_html_ctrl.h"
 #include "framework/views/html_link.h"
@@ -57,10 +58,26 @@ class CRecordingCtrl : public CGameHtmlCtrl
 public:
     std::vector<std::string> m_completed;
     std::vector<DWORD> m_errors;
+    std::vector<std::string> m_commands;
 
 protected:
     void OnDocumentComplete(const char* url) override { m_completed.push_back(url); }
     void OnNavigateError(const char*, const char*, DWORD status, BOOL*) override { m_errors.push_back(status); }
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
+    {
+        // Kept, and executed, except that no external browser is started here.
+        if (msg == WM_PAGE_COMMAND && wp)
+        {
+            CHtmlLink* link = reinterpret_cast<CHtmlLink*>(wp);
+            m_commands.push_back(link->GetUrl().GetString());
+            if (link->IsNewScheme())
+            {
+                delete link;
+                return 0;
+            }
+        }
+        return CGameHtmlCtrl::WindowProc(msg, wp, lp);
+    }
 };
 
 // The popup that shows the control: keeps the links forwarded to it.
@@ -118,8 +135,9 @@ protected:
     // Lets posted messages that should not come have their chance.
     static void Settle() { PumpUntil([] { return false; }, 300); }
 
-    // An allowed-host file with these hosts and deployment settings holding its key.
-    void WriteHostList(const std::vector<std::string>& hosts, const char* keyText)
+    // An allowed-host file with these hosts and deployment settings holding
+    // its key, for the control and, as the hall's file, for signatures.
+    void ListHosts(const std::vector<std::string>& hosts, const char* keyText = kKeyText)
     {
         const std::string deploy = TestTempPath("deploy.ini");
         WritePrivateProfileStringA("Web", "HostListKey", keyText, deploy.c_str());
@@ -132,9 +150,21 @@ protected:
         ASSERT_NE(out, nullptr);
         std::fwrite(file.data(), 1, file.size(), out);
         std::fclose(out);
-        m_ctrl.EnableUrlFilter(TRUE);
         m_ctrl.SetAllowedHostFile(m_hostFile.c_str());
+        const std::string hall = TestTempPath("hall\\");
+        for (const std::string& folder : {hall, hall + "Share\\", hall + "Share\\advert\\"})
+            ::CreateDirectoryA(folder.c_str(), nullptr);
+        ::CopyFileA(m_hostFile.c_str(), (hall + "Share\\advert\\domain.dat").c_str(), FALSE);
+        ::WritePrivateProfileStringA("SYSTEM", "ExePath", (hall + "vorn-hall.exe").c_str(), GetMachineIniPath());
     }
+
+    void WriteHostList(const std::vector<std::string>& hosts, const char* keyText)
+    {
+        ListHosts(hosts, keyText);
+        m_ctrl.EnableUrlFilter(TRUE);
+    }
+
+    std::string Port() const { return std::to_string(Peer().Port()); }
 
     static HWND s_hall;
     CPopup m_popup;
@@ -162,40 +192,95 @@ TEST_F(GameHtmlCtrlTest, TakesThePlaceholdersPlaceAndId)
     EXPECT_STREQ(RUNTIME_CLASS(CHtmlCtrl)->m_lpszClassName, "CHtmlCtrl");
 }
 
-TEST_F(GameHtmlCtrlTest, PrivateLinksAreRoutedAndNeverLoaded)
+TEST_F(GameHtmlCtrlTest, PrivateLinksActOnlyWhenClickedOnAPageOfAListedHost)
 {
+    // Handed to the pane as an address (a server's, a page's), they do nothing.
     const int before = Peer().Requests();
-    for (const char* url : {"brvapp://changeclothing/", "BRVAPP://BECOMEMEMBER/", "brvapp://memberclose/"})
-        m_ctrl.Navigate(url);
+    const std::string old = "BRVOLD://127.0.0.1:" + Port() + "/links.html?a=1";
+    for (const std::string& url : {std::string("brvapp://changeclothing/"), std::string("BRVAPP://BECOMEMEMBER/"),
+                                   std::string("brvnew://evil.example/x"), old})
+        m_ctrl.Navigate(url.c_str());
+    Settle();
+    EXPECT_TRUE(g_hallMessages.empty());
+    EXPECT_TRUE(m_ctrl.m_commands.empty());
+    EXPECT_EQ(Peer().Requests(), before);
+
+    // An unknown app command is an ordinary navigation, which our view cannot load.
+    m_ctrl.Navigate("brvapp://memberclose");
+    ASSERT_TRUE(PumpUntil([&] { return !m_ctrl.m_errors.empty(); }, kWaitMs));
+    EXPECT_EQ(m_ctrl.m_errors[0], NAVIGATE_UNKNOWN_PROTOCOL);
+
+    // Clicked on a page of a host that is not listed, they do nothing either.
+    ListHosts({"games.example.com"});
+    m_ctrl.Navigate(Peer().Url("/private.html").c_str());
+    ASSERT_TRUE(PumpUntil([&] { return m_ctrl.m_completed.size() == 1; }, kWaitMs));
+    for (const char* text : {"换装", "成为会员", "签名页"})
+        m_ctrl.ClickLinkByText(text);
+    Settle();
+    EXPECT_TRUE(g_hallMessages.empty());
+    EXPECT_TRUE(m_ctrl.m_commands.empty());
+
+    // On a listed page a click routes them.
+    ListHosts({"127.0.0.1:" + Port()});
+    for (const char* text : {"换装", "成为会员", "关闭"})
+        m_ctrl.ClickLinkByText(text);
     ASSERT_TRUE(PumpUntil([&] { return g_hallMessages.size() >= 2; }, kWaitMs));
     Settle();
     EXPECT_EQ(g_hallMessages, (std::vector<UINT>{WM_HALL_CHANGE_CLOTHING, WM_HALL_BECOME_MEMBER}));
     EXPECT_EQ(g_hallParams, (std::vector<WPARAM>{4711, 4711}));
     // Without forwarding the close command only cancels.
     EXPECT_TRUE(m_popup.m_commands.empty());
-    EXPECT_TRUE(m_ctrl.m_errors.empty());
-    EXPECT_TRUE(m_ctrl.m_completed.empty());
-    EXPECT_EQ(Peer().Requests(), before);
-
     // An old-scheme link opens its http page, signed, in the same pane.
-    const std::string old = "BRVOLD://127.0.0.1:" + std::to_string(Peer().Port()) + "/links.html?a=1";
-    m_ctrl.Navigate(old.c_str());
-    ASSERT_TRUE(PumpUntil([&] { return !m_ctrl.m_completed.empty(); }, kWaitMs));
+    m_ctrl.ClickLinkByText("签名页");
+    ASSERT_TRUE(PumpUntil([&] { return m_ctrl.m_completed.size() == 2; }, kWaitMs));
     EXPECT_EQ(Peer().LastPath(), "/links.html?a=1&uid=4711&sign=");
+    EXPECT_EQ(m_ctrl.m_commands, std::vector<std::string>{"BRVOLD://127.0.0.1:" + Port() + "/links.html?a=1"});
+}
 
-    // An unknown app command is an ordinary navigation, which our view cannot load.
-    m_ctrl.Navigate("brvapp://memberclose");
-    ASSERT_TRUE(PumpUntil([&] { return !m_ctrl.m_errors.empty(); }, kWaitMs));
-    EXPECT_EQ(m_ctrl.m_errors[0], NAVIGATE_UNKNOWN_PROTOCOL);
+TEST_F(GameHtmlCtrlTest, RedirectsToPrivateLinksAreRefusedAndEndTheChain)
+{
+    ListHosts({"127.0.0.1:" + Port()});
+    const std::string self = "brvold://127.0.0.1:" + Port() + "/redirect?to=brvold://127.0.0.1:" + Port() + "/redirect";
+    const std::vector<std::string> attacks = {"brvnew://evil.example/steal", "brvapp://changeclothing/",
+                                              "brvapp://becomemember/", self};
+    const int before = Peer().Requests();
+    int asked = before;
+    for (const std::string& target : attacks)
+    {
+        m_ctrl.Navigate(Peer().Url("/redirect?to=" + target).c_str());
+        ASSERT_TRUE(PumpUntil([&] { return Peer().Requests() > asked; }, kWaitMs));
+        ASSERT_TRUE(PumpUntil([&] { return !m_ctrl.GetBusy(); }, kWaitMs));
+        asked = Peer().Requests();
+    }
+    Settle();
+    EXPECT_TRUE(g_hallMessages.empty());
+    EXPECT_TRUE(m_ctrl.m_commands.empty());
+    // Each attack page was asked for once; the page that redirects to itself did not come round again.
+    EXPECT_EQ(Peer().Requests(), before + int(attacks.size()));
+    EXPECT_FALSE(m_ctrl.GetBusy());
+}
+
+TEST_F(GameHtmlCtrlTest, SignaturesGoOnlyToListedHosts)
+{
+    ListHosts({"127.0.0.1:" + Port()});
+    const std::string listed = Peer().Url("/p");
+    EXPECT_EQ(std::string(App().BuildSignedUrl(listed.c_str(), TRUE)), listed + "?uid=4711&sign=");
+    for (const char* url : {"http://evil.example/x", "https://127.0.0.1.evil.example/", "brvnew://127.0.0.1/",
+                            "javascript:alert(1)"})
+        EXPECT_EQ(std::string(App().BuildSignedUrl(url, TRUE)), url);
+    EXPECT_EQ(std::string(App().BuildSignedUrl(listed.c_str(), FALSE)), listed);
 }
 
 TEST_F(GameHtmlCtrlTest, TheCloseCommandGoesToThePopupWhenForwarded)
 {
     m_ctrl.SetForwardMemberClose(TRUE);
-    m_ctrl.Navigate("brvapp://memberclose/");
+    ListHosts({"127.0.0.1:" + Port()});
+    m_ctrl.Navigate(Peer().Url("/private.html").c_str());
+    ASSERT_TRUE(PumpUntil([&] { return !m_ctrl.m_completed.empty(); }, kWaitMs));
+    m_ctrl.ClickLinkByText("关闭");
     ASSERT_TRUE(PumpUntil([&] { return !m_popup.m_commands.empty(); }, kWaitMs));
     EXPECT_EQ(m_popup.m_commands, std::vector<std::string>{"memberclose"});
-    m_ctrl.Navigate("brvapp://becomemember/");
+    m_ctrl.ClickLinkByText("成为会员");
     Settle();
     EXPECT_EQ(m_popup.m_commands.size(), 1u);
 }

@@ -17,16 +17,20 @@ class CRecordingView : public CHtmlView
 {
 public:
     std::vector<std::string> m_asked;
+    std::vector<DWORD> m_flags;
+    std::vector<std::string> m_targets;
     std::vector<std::string> m_completed;
     std::vector<DWORD> m_errors;
     std::string m_refuse;
     BOOL m_cancelErrors = FALSE;
 
 protected:
-    void OnBeforeNavigate2(const char* url, DWORD, const char*, const std::vector<unsigned char>&, const char*,
-                           BOOL* cancel) override
+    void OnBeforeNavigate2(const char* url, DWORD flags, const char* target, const std::vector<unsigned char>&,
+                           const char*, BOOL* cancel) override
     {
         m_asked.push_back(url);
+        m_flags.push_back(flags);
+        m_targets.push_back(target ? target : "");
         if (!m_refuse.empty() && std::string(url).find(m_refuse) != std::string::npos)
             *cancel = TRUE;
     }
@@ -184,3 +188,61 @@ TEST_F(HtmlViewTest, OnlyTheLatestNavigationArrivesAndJavascriptDoesNothing)
     EXPECT_EQ(Peer().Requests(), before + 1);
 }
 }
+
+namespace
+{
+TEST_F(HtmlViewTest, TheHookTellsAClickFromARedirect)
+{
+    m_view.Navigate2(Peer().Url("/links.html").c_str());
+    ASSERT_TRUE(WaitCompleted(1));
+    m_view.ClickLink(0);
+    ASSERT_TRUE(WaitCompleted(2));
+    m_view.Navigate2(Peer().Url("/redirect?to=%2Fplain.txt").c_str());
+    ASSERT_TRUE(WaitCompleted(3));
+    EXPECT_EQ(m_view.m_flags, (std::vector<DWORD>{0, NAVIGATE_LINK_CLICK, 0, NAVIGATE_REDIRECT}));
+}
+
+TEST_F(HtmlViewTest, AMetaRefreshPassesTheHookAsARedirect)
+{
+    m_view.Navigate2(Peer().Url("/refresh.html").c_str());
+    ASSERT_TRUE(WaitCompleted(2));
+    EXPECT_EQ(m_view.m_completed, (std::vector<std::string>{Peer().Url("/refresh.html"), Peer().Url("/second.html")}));
+    EXPECT_EQ(m_view.m_flags.back(), NAVIGATE_REDIRECT);
+
+    // A refused refresh fetches nothing.
+    m_view.m_refuse = "second";
+    const int before = Peer().Requests();
+    m_view.Navigate2(Peer().Url("/refresh.html").c_str());
+    ASSERT_TRUE(WaitCompleted(3));
+    Settle();
+    EXPECT_EQ(Peer().Requests(), before + 1);
+    EXPECT_EQ(m_view.m_asked.back(), Peer().Url("/second.html"));
+}
+
+TEST_F(HtmlViewTest, APageThatRefreshesToItselfStopsAtTheCap)
+{
+    const std::string url = Peer().Url("/self_refresh.html");
+    m_view.Navigate2(url.c_str());
+    ASSERT_TRUE(WaitError(1));
+    Settle();
+    EXPECT_EQ(m_view.m_errors, std::vector<DWORD>{NAVIGATE_REDIRECT_FAILED});
+    EXPECT_EQ(m_view.m_completed.size(), 6u);
+    EXPECT_FALSE(m_view.GetBusy());
+}
+
+TEST_F(HtmlViewTest, ALinkToANewWindowIsJudgedByTheHookWithItsTarget)
+{
+    m_view.Navigate2(Peer().Url("/blank.html").c_str());
+    ASSERT_TRUE(WaitCompleted(1));
+    m_view.m_refuse = "second";
+    m_view.ClickLink(0);
+    Settle();
+    EXPECT_EQ(m_view.m_targets.back(), "_blank");
+    EXPECT_EQ(m_view.m_flags.back(), NAVIGATE_LINK_CLICK);
+    EXPECT_EQ(m_view.m_completed.size(), 1u);
+    m_view.m_refuse.clear();
+    m_view.ClickLink(0);
+    ASSERT_TRUE(WaitCompleted(2));
+    EXPECT_EQ(m_view.m_completed.back(), Peer().Url("/second.html"));
+}
+}  // namespace
