@@ -1,5 +1,7 @@
 #include "table_fixture.h"
 
+#include "support/hex_id.h"
+
 #include <cstring>
 #include <string>
 
@@ -182,7 +184,13 @@ TEST(BaseTable, StartRunsTheGameSteps)
     EXPECT_EQ(t.GetCurrentChair(), t.GetBanker());
     EXPECT_EQ(t.CountTeams(), 4);
     EXPECT_EQ(t.GetSeatUser(2)->games, 1);
-    EXPECT_EQ(std::strlen(t.GetGameId()), size_t(GAME_ID_SIZE - 1));
+    // A game id of 30 lower-case hexadecimal digits.
+    const std::string id = t.GetGameId();
+    EXPECT_EQ(id.size(), size_t(HEX_ID_LENGTH));
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    // The lock is the callers' to take: no operation holds it.
+    ASSERT_TRUE(t.GetLock().try_lock());
+    t.GetLock().unlock();
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_GE(t.GetDie(i), 1);

@@ -217,7 +217,8 @@ TEST(Settlement, LossReductionDraws)
     };
     const Case cases[] = {
         {-1000, 54, 0, -900},     // inside the chance, a 10 % draw
-        {-1000, 55, 0, -1000},    // 55 draws in 100 reduce: 55 is the first that does not
+        {-1000, 55, 0, -900},     // the chance itself still reduces
+        {-1000, 56, 0, -1000},    // the first draw above the chance does not
         {-1000, 0, 83, -900},
         {-1000, 0, 84, -500},     // 50 %
         {-1000, 0, 96, 0},        // all of it
