@@ -152,11 +152,7 @@ TEST(BaseTable, StartChecksInTheirOrderChangeNothingWhenRefused)
         int chair = 77;
         EXPECT_EQ(t.StartGame(&chair, v), c.code);
         EXPECT_EQ(chair, c.chair);
-        EXPECT_EQ(t.GetGamesStarted(), 0);
-        EXPECT_EQ(t.GetBaseScoreValue(), 0);
-        EXPECT_EQ(t.GetBaseDepositValue(), 0);
-        EXPECT_EQ(t.GetStartParam(SP_MIN_SCORE), 0);
-        EXPECT_EQ(t.IsPlaying(), 0);
+        ExpectNothingStarted(t);
         for (int s = 0; s < 4; ++s)
         {
             if (CTableUser* user = t.GetSeatUser(s))

@@ -162,13 +162,8 @@ TEST(GameFlow, StartExChecksInOrderAndChangesNothingWhenRefused)
         int chair = 77;
         EXPECT_EQ(t.StartGameEx(&chair, v), c.code);
         EXPECT_EQ(chair, c.chair);
-        EXPECT_EQ(t.GetGamesStarted(), 0);
-        EXPECT_EQ(t.GetBaseScoreValue(), 0);
-        EXPECT_EQ(t.GetBaseDepositValue(), 0);
-        EXPECT_EQ(t.GetStartParam(SP_MAX_SCORE), 0);
-        EXPECT_FALSE(t.IsWithinSecondsOfStart(60)) << "no start time taken";
+        ExpectNothingStarted(t);
         EXPECT_EQ(t.GetSeatUser(3)->games, games);
-        EXPECT_FALSE(t.GetStatus() & TS_PLAYING);
     }
 }
 
