@@ -6,7 +6,7 @@
 // Not thread-safe: callers serialise all calls on one table.
 #pragma once
 
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 #include "rules/card_model.h"
 #include "rules/level_names.h"
 #include "rules/random_source.h"

@@ -7,7 +7,7 @@
 
 #include "framework/app/app_messages.h"
 #include "platform/mfc/wnd.h"
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 #include "framework/app/common/web_address.h"
 #include "support/log.h"
 
