@@ -6,7 +6,7 @@
 // Not thread-safe: callers serialise all calls on one table.
 #pragma once
 
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 #include "rules/card_model.h"
 #include "rules/level_names.h"
 #include "rules/random_source.h"
@@ -14,6 +14,7 @@
 #include "rules/tick_source.h"
 
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 
 // TableStartInfo: int32 little-endian.
@@ -350,12 +351,33 @@ public:
     int GetStartParam(StartParamIndex p) const { return m_startParams[p]; }
     int GetDie(int i) const { return i >= 0 && i < 4 ? m_dice[i] : 0; }
     const char* GetGameId() const { return m_gameId; }
+    std::mutex& GetLock() { return m_lock; }
 
     // Free operations shared by the layers.
     static int AllHaveFlags(const int32_t* words, int n, int mask);
     static int AnyHasFlags(const int32_t* words, int n, int mask);
 
 protected:
+    // What a game start stores before its checks, put back when one fails.
+    static constexpr int START_SUMMARY_COUNT = 3;
+    struct StartState
+    {
+        int32_t summaries[START_SUMMARY_COUNT];
+        int32_t params[START_PARAM_COUNT];
+        int baseScore;
+        int baseDeposit;
+    };
+    // The steps of a game start shared by the table's and the game's.
+    int CheckSeats(int* offender);
+    StartState SaveStartState() const;
+    void RestoreStartState(const StartState& s);
+    void TakeStartValues(const StartValues& v, int count);
+    int CheckBalances(const StartValues& v, int* offender);
+    void BeginGame();
+
+    void SeatValues(int32_t CTableUser::*field, int32_t* values) const;
+    int DepositBaseFactorArg() const;
+
     bool ValidIndex(int chair) const { return chair >= 0 && chair < m_chairCount; }
     int AllChairsHave(int mask) const { return AllHaveFlags(m_chairFlags, m_chairCount, mask); }
     int AnyChairHas(int mask) const { return AnyHasFlags(m_chairFlags, m_chairCount, mask); }
@@ -364,6 +386,7 @@ protected:
     void ResetRoundState();
 
     int m_tableId;
+    std::mutex m_lock;      // callers serialise on it; no operation takes it
     int m_tableValue;
     int m_levelScale;
     int m_chairCount;

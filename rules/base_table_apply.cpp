@@ -44,27 +44,12 @@ int CBaseTable::SetRoundDrawn()
 
 int CBaseTable::GetBaseByMinScore(const int32_t* scores)
 {
-    int lowest = INT_MAX;
-    for (int c = 0; c < m_chairCount; ++c)
-        lowest = std::min<int>(lowest, scores[c]);
-    return m_chairCount > 0 ? LEVEL_VALUES[ComputeLevel(lowest, m_levelScale)] : LEVEL_VALUES[0];
+    return ComputeScoreBase(scores, m_chairCount, m_levelScale);
 }
 
-// 2^floor(log2(lowest / 100)) x (table value / 10 + 1).
 int CBaseTable::GetBaseByMinDeposit(const int32_t* deposits)
 {
-    int lowest = INT_MAX;
-    for (int c = 0; c < m_chairCount; ++c)
-        lowest = std::min<int>(lowest, deposits[c]);
-    int ratio = std::max(m_chairCount > 0 ? lowest : 0, 100) / 100;
-    int power = 0;
-    while (ratio > 1)
-    {
-        ratio >>= 1;
-        ++power;
-    }
-    const int a = AllChairsHave(CF_FLAT_DEPOSIT_BASE) ? 0 : m_tableValue;
-    return SaturateToInt32((int64_t(1) << power) * (a / 10 + 1));
+    return ComputeDepositBase(deposits, DepositBaseFactorArg(), m_chairCount);
 }
 
 int CBaseTable::FillLevelNames(uint8_t* result, int size, const LevelNameMap& levelNames)

@@ -1,6 +1,8 @@
 // The records that describe the table: start record, snapshot, seat list.
 #include "rules/base_table.h"
 
+#include "rules/level_lookup.h"
+
 #include "rules/record_writer.h"
 
 int CBaseTable::GetStartInfoSize()
@@ -125,11 +127,8 @@ int CBaseTable::FillSeatList(uint8_t* out, int size, const LevelNameMap& levelNa
         w.Put32(at + 8, user.score);
         w.Put32(at + 12, user.deposit);
         w.Put32(at + 16, user.level);
-        auto it = levelNames.find(user.level);
-        char title[LEVEL_TITLE_SIZE] = {};
-        if (it != levelNames.end())
-            for (int i = 0; i < LEVEL_TITLE_SIZE - 1 && it->second.title[i]; ++i)
-                title[i] = it->second.title[i];
+        char title[LEVEL_TITLE_SIZE];
+        LookupLevelName(levelNames, user.level, title);
         w.PutText(at + 20, title, LEVEL_TITLE_SIZE);
     }
     return 1;

@@ -4,19 +4,14 @@
 
 #include "rules/levels.h"
 #include "rules/record_writer.h"
+#include "rules/settlement.h"
+#include "support/hex_id.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstring>
 
 namespace {
 
 constexpr int DEPOSIT_DELTAS = 320;   // deposit deltas [8] in the result record
-
-int SaturateInt(int64_t v)
-{
-    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(v, INT_MIN), INT_MAX));
-}
 
 } // namespace
 
@@ -45,30 +40,64 @@ int CBaseTable::StartGame(int* chair, const StartValues& v)
     int dummy = NO_CHAIR;
     int& offender = chair ? *chair : dummy;
     offender = NO_CHAIR;
+    if (int code = CheckSeats(&offender))
+        return code;
+    const StartState saved = SaveStartState();
+    TakeStartValues(v, START_PARAM_COUNT);
+    int code = CheckBalances(v, &offender);
+    for (int c = 0; code == 0 && c < m_chairCount; ++c)
+    {
+        if (static_cast<int64_t>(m_seats[c]->games) + 1 > v.userGameLimit)
+        {
+            offender = c;
+            code = ERR_START_USER_GAMES;
+        }
+    }
+    if (code == 0 && static_cast<int64_t>(m_gamesStarted) + 1 > v.tableGameLimit)
+        code = ERR_START_TABLE_GAMES;
+    if (code != 0)
+    {
+        RestoreStartState(saved);
+        return code;
+    }
+    BeginGame();
+    return START_OK;
+}
 
+int CBaseTable::CheckSeats(int* offender)
+{
     for (int c = 0; c < m_chairCount; ++c)
     {
         if (!m_seats[c])
         {
-            offender = c;
+            *offender = c;
             return ERR_START_EMPTY_CHAIR;
         }
     }
+    return 0;
+}
 
-    const int32_t savedSummaries[3] = {m_flagSummaries[0], m_flagSummaries[1], m_flagSummaries[2]};
-    int32_t savedParams[START_PARAM_COUNT];
-    std::memcpy(savedParams, m_startParams, sizeof savedParams);
-    const int savedBaseScore = m_baseScore;
-    const int savedBaseDeposit = m_baseDeposit;
-    auto refuse = [&](int code, int c) {
-        std::memcpy(m_flagSummaries, savedSummaries, sizeof savedSummaries);
-        std::memcpy(m_startParams, savedParams, sizeof savedParams);
-        m_baseScore = savedBaseScore;
-        m_baseDeposit = savedBaseDeposit;
-        offender = c;
-        return code;
-    };
+CBaseTable::StartState CBaseTable::SaveStartState() const
+{
+    StartState s;
+    std::copy(m_flagSummaries, m_flagSummaries + START_SUMMARY_COUNT, s.summaries);
+    std::copy(m_startParams, m_startParams + START_PARAM_COUNT, s.params);
+    s.baseScore = m_baseScore;
+    s.baseDeposit = m_baseDeposit;
+    return s;
+}
 
+void CBaseTable::RestoreStartState(const StartState& s)
+{
+    std::copy(s.summaries, s.summaries + START_SUMMARY_COUNT, m_flagSummaries);
+    std::copy(s.params, s.params + START_PARAM_COUNT, m_startParams);
+    m_baseScore = s.baseScore;
+    m_baseDeposit = s.baseDeposit;
+}
+
+// The base score, the flag summaries and the first count start parameters.
+void CBaseTable::TakeStartValues(const StartValues& v, int count)
+{
     m_baseScore = ComputeBaseScore(v.baseScoreArg);
     m_flagSummaries[SUM_FLAT_DEPOSIT_BASE] = AllChairsHave(CF_FLAT_DEPOSIT_BASE);
     m_flagSummaries[SUM_DEPOSIT_PLAY] = AllChairsHave(CF_DEPOSIT_PLAY);
@@ -77,32 +106,51 @@ int CBaseTable::StartGame(int* chair, const StartValues& v)
         v.baseDepositArg, v.minDeposit, v.feeBase, v.lossCap, v.feePercent,
         v.largeWinThreshold, v.feeMode, v.feeValue, v.depositCap, v.onlineTimeLimit,
         v.minScore, v.maxScore, v.serviceFeeRate, v.serviceFeeThreshold};
-    std::memcpy(m_startParams, params, sizeof params);
+    std::copy(params, params + std::clamp(count, 0, int(START_PARAM_COUNT)), m_startParams);
+}
 
+// The deposits, then every score against the minimum before any against
+// the maximum.
+int CBaseTable::CheckBalances(const StartValues& v, int* offender)
+{
     if (m_flagSummaries[SUM_DEPOSIT_PLAY] && !(m_options & OPT_NO_DEPOSIT_CHECK))
     {
         m_baseDeposit = ComputeBaseDeposit(v.baseDepositArg);
         for (int c = 0; c < m_chairCount; ++c)
+        {
             if (m_seats[c]->deposit < v.minDeposit)
-                return refuse(ERR_START_DEPOSIT_LOW, c);
+            {
+                *offender = c;
+                return ERR_START_DEPOSIT_LOW;
+            }
+        }
     }
     for (int c = 0; c < m_chairCount; ++c)
+    {
         if (m_seats[c]->score < v.minScore)
-            return refuse(ERR_START_SCORE_LOW, c);
+        {
+            *offender = c;
+            return ERR_START_SCORE_LOW;
+        }
+    }
     for (int c = 0; c < m_chairCount; ++c)
+    {
         if (m_seats[c]->score > v.maxScore)
-            return refuse(ERR_START_SCORE_HIGH, c);
-    for (int c = 0; c < m_chairCount; ++c)
-        if (static_cast<int64_t>(m_seats[c]->games) + 1 > v.userGameLimit)
-            return refuse(ERR_START_USER_GAMES, c);
-    if (static_cast<int64_t>(m_gamesStarted) + 1 > v.tableGameLimit)
-        return refuse(ERR_START_TABLE_GAMES, NO_CHAIR);
+        {
+            *offender = c;
+            return ERR_START_SCORE_HIGH;
+        }
+    }
+    return 0;
+}
 
+// Counts the game and plays it in.
+void CBaseTable::BeginGame()
+{
     ++m_gamesStarted;
     m_gameStartTick = Now();
     for (int c = 0; c < m_chairCount; ++c)
         ++m_seats[c]->games;
-
     ThrowDice();
     PrepareGame();
     OnGamePrepared();
@@ -111,15 +159,14 @@ int CBaseTable::StartGame(int* chair, const StartValues& v)
     AssignTeams();
     InitSetCount();
     MakeGameId();
-    return START_OK;
 }
 
+static_assert(HEX_ID_LENGTH < GAME_ID_SIZE, "game id field");
+
+// The id is emptied by every reset, so each game gets a fresh one.
 void CBaseTable::MakeGameId()
 {
-    static const char digits[] = "0123456789abcdef";
-    for (int i = 0; i < GAME_ID_SIZE - 1; ++i)
-        m_gameId[i] = digits[Random().RandomInt(16)];
-    m_gameId[GAME_ID_SIZE - 1] = 0;
+    MakeRandomHexId(m_gameId, Random());
 }
 
 int CBaseTable::EndRound(const uint8_t* result, int size)
@@ -136,35 +183,39 @@ int CBaseTable::ComputeBaseScore(int value)
 {
     if (value > 0)
         return value;
-    int lowest = INT_MAX;
-    for (int c = 0; c < m_chairCount; ++c)
-        lowest = std::min(lowest, m_seats[c] ? m_seats[c]->score : 0);
-    return LEVEL_VALUES[ComputeLevel(lowest, m_levelScale)];
+    int32_t scores[MAX_CHAIRS];
+    SeatValues(&CTableUser::score, scores);
+    return ComputeScoreBase(scores, m_chairCount, m_levelScale);
 }
 
-// value x 2^floor(log2(lowest deposit / 100)) x (table value / 10 + 1),
-// capped by the fee mode.
+// value x the base of the lowest deposit, capped by the fee mode.
 int CBaseTable::ComputeBaseDeposit(int value)
 {
-    int lowest = INT_MAX;
-    for (int c = 0; c < m_chairCount; ++c)
-        lowest = std::min(lowest, m_seats[c] ? m_seats[c]->deposit : 0);
-    int a = AllChairsHave(CF_FLAT_DEPOSIT_BASE) ? 0 : m_tableValue;
-    int ratio = std::max(lowest, 100) / 100;
-    int power = 0;
-    while (ratio > 1)
-    {
-        ratio >>= 1;
-        ++power;
-    }
-    int base = SaturateInt(static_cast<int64_t>(value) * (int64_t(1) << power) * (a / 10 + 1));
-    int mode = m_startParams[SP_FEE_MODE];
-    int cap = m_startParams[SP_DEPOSIT_CAP];
+    int32_t deposits[MAX_CHAIRS];
+    SeatValues(&CTableUser::deposit, deposits);
+    const int64_t factor = ComputeDepositBase(deposits, DepositBaseFactorArg(), m_chairCount);
+    int base = SaturateToInt32(static_cast<int64_t>(value) * factor);
+    const int lowest = m_chairCount > 0 ? *std::min_element(deposits, deposits + m_chairCount) : 0;
+    const int mode = m_startParams[SP_FEE_MODE];
+    const int cap = m_startParams[SP_DEPOSIT_CAP];
     if ((mode == 0 || mode == 1) && cap != 0 && cap < base)
         base = cap;
     else if ((mode == 7 || mode == 8 || mode == 9) && cap != 0 && lowest >= cap)
         base = cap;
     return base;
+}
+
+// Each chair's value of its user; an empty seat counts 0.
+void CBaseTable::SeatValues(int32_t CTableUser::*field, int32_t* values) const
+{
+    for (int c = 0; c < m_chairCount && c < MAX_CHAIRS; ++c)
+        values[c] = m_seats[c] ? (*m_seats[c]).*field : 0;
+}
+
+// The table value, or 0 when every chair has the flat deposit base.
+int CBaseTable::DepositBaseFactorArg() const
+{
+    return AllChairsHave(CF_FLAT_DEPOSIT_BASE) ? 0 : m_tableValue;
 }
 
 int CBaseTable::GetLevel(int value, int scale)

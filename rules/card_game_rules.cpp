@@ -47,37 +47,37 @@ void CCardGameRules::Reset(int full)
 
 int CCardGameRules::IsDoubleScoreOn()
 {
-    return m_switches.Get().doubleOpen != 0;
+    return m_switches.Read(SWITCH_DOUBLE_OPEN) != 0;
 }
 
 int CCardGameRules::GetDoubleScoreChance()
 {
-    return m_switches.Get().doubleChance;
+    return m_switches.Read(SWITCH_DOUBLE_CHANCE);
 }
 
 int CCardGameRules::IsWaiveLossOn()
 {
-    return m_switches.Get().reduceOpen != 0;
+    return m_switches.Read(SWITCH_REDUCE_OPEN) != 0;
 }
 
 int CCardGameRules::IsCheckInOn()
 {
-    return m_switches.Get().checkInOpen != 0;
+    return m_switches.Read(SWITCH_CHECK_IN_OPEN) != 0;
 }
 
 int CCardGameRules::GetWaiveLossChance()
 {
-    return m_switches.Get().reduceChance;
+    return m_switches.Read(SWITCH_REDUCE_CHANCE);
 }
 
 int CCardGameRules::NeedWriteInfo()
 {
-    return m_switches.Get().needWriteInfo;
+    return m_switches.Read(SWITCH_NEED_WRITE_INFO);
 }
 
 int CCardGameRules::IsLossReductionEnabled()
 {
-    return m_switches.Get().openFunction == 1;
+    return m_switches.Read(SWITCH_OPEN_FUNCTION) == 1;
 }
 
 void CCardGameRules::SetQuitRequests(int chair, int count)

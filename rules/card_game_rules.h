@@ -72,7 +72,10 @@ public:
     int GetCardSuit(int card) override;
     int GetCardValue(int card) override;
     int GetCardPoints(int card) override;
+    int RecordThrow(int chair, const int* cards, int value) override;
     int OnChairDone(int chair) override;
+    int ValidateThrow(const uint8_t* request, int size, const int* cards, int type, int* out) override;
+    int NextThrower(int* trickOver) override;
     int CollectPointsInPlay() override;
     int CompareUnits(int n, const int* listA, const CardUnit& a, const int* listB, const CardUnit& b) override;
     int CompareSizes(const int* listA, int, const int* listB, int) override;
@@ -120,8 +123,8 @@ public:
 protected:
     static bool InGame(int chair) { return chair >= 0 && chair < GAME_CHAIRS; }
     int IsRoundGame() const { return AllChairsHave(CF_ROUND_IS_GAME); }
+    int CheckGameLimits(const StartValues& v, int* offender);
     int CountFacesOfList(const int* list, int n, int* faces);
-    bool SplitJokers(const int* faces, int* plainValues, int* total);
     void FillHand(int chair, int32_t* hand);
     void PutGameFields(CRecordWriter& w);
     int FinishedPattern() const;

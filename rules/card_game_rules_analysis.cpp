@@ -99,61 +99,21 @@ int CCardGameRules::RemoveWildcards(int* faces)
     return removed;
 }
 
-// The plain cards of a selection with jokers, folded into values; false
-// when the selection has no joker, or nothing but jokers.
-bool CCardGameRules::SplitJokers(const int* faces, int* plainValues, int* total)
-{
-    int plainFaces[CARD_LIST_SIZE];
-    std::copy(faces, faces + CARD_LIST_SIZE, plainFaces);
-    const int jokers = RemoveWildcards(plainFaces);
-    std::fill(plainValues, plainValues + CARD_LIST_SIZE, 0);
-    const int plain = FoldFaceCounts(plainFaces, plainValues);
-    *total = plain + jokers;
-    return jokers > 0 && plain > 0;
-}
-
+// The throw layer's wildcard matchers with the jokers as wildcards whatever
+// the list holds.
 int CCardGameRules::MatchWildPair(const int* faces, CardUnit* unit)
 {
-    int values[CARD_LIST_SIZE];
-    int total = 0;
-    if (!faces || !unit || !SplitJokers(faces, values, &total))
-        return 0;
-    if (total != 2 || !IsSingle(values))
-        return 0;
-    unit->type = UNIT_PAIR;
-    unit->wildcard = 1;
-    unit->rank = GetLowestValue(values);
-    return UNIT_PAIR;
+    return MatchWild(faces, unit, false, [&](const WildSplit& s) { return TestWildPair(*this, s, unit); });
 }
 
 int CCardGameRules::MatchWildTriple(const int* faces, CardUnit* unit)
 {
-    int values[CARD_LIST_SIZE];
-    int total = 0;
-    if (!faces || !unit || !SplitJokers(faces, values, &total))
-        return 0;
-    if (total != 3 || !(IsSingle(values) || IsPair(values)))
-        return 0;
-    unit->type = UNIT_TRIPLE;
-    unit->wildcard = 1;
-    unit->rank = GetLowestValue(values);
-    return UNIT_TRIPLE;
+    return MatchWild(faces, unit, false, [&](const WildSplit& s) { return TestWildTriple(*this, s, unit); });
 }
 
 int CCardGameRules::MatchWildBomb(const int* faces, CardUnit* unit, int minCards)
 {
-    int values[CARD_LIST_SIZE];
-    int total = 0;
-    if (!faces || !unit || !SplitJokers(faces, values, &total))
-        return 0;
-    int v = 0;
-    if (total < minCards
-        || !(IsSingle(values) || IsPair(values) || IsTriple(values) || IsBomb(values, &v, 4)))
-        return 0;
-    unit->type = UNIT_BOMB;
-    unit->wildcard = 1;
-    unit->rank = GetLowestValue(values);
-    return UNIT_BOMB;
+    return MatchWild(faces, unit, false, [&](const WildSplit& s) { return TestWildBomb(*this, s, unit, minCards); });
 }
 
 int CCardGameRules::GetIdenticalTripleSuit(const int* faces)

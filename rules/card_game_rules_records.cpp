@@ -139,20 +139,23 @@ void CCardGameRules::PutGameFields(CRecordWriter& w)
     w.PutInts(GRI_SCORE_TOTALS, m_scoreTotals, GAME_CHAIRS);
 }
 
-// Settled once per round: the first fill runs the settlement (team scoring,
-// member bonus) and keeps the record; a fill for another viewer copies it
-// and only sets what depends on the viewer.
+// Settled once per game: the first fill at game over runs the settlement
+// (team scoring, member bonus) and keeps the record; a fill for another
+// viewer copies it and only sets what depends on the viewer. Before game
+// over there is nothing to settle yet, so the round's record answers and
+// nothing is kept.
 int CCardGameRules::FillGameResult(uint8_t* result, int size, int viewer)
 {
     if (!result || size < GAME_RESULT_INFO_SIZE || !ValidIndex(viewer))
         return 0;
+    if (!(m_resultFlags & RF_GAME_OVER))
+        return FillRoundResult(result, size, viewer);
     if (m_settledResult.empty())
     {
         std::vector<uint8_t> record(result, result + GAME_RESULT_INFO_SIZE);
         if (!CThrowCardTable::FillGameResult(record.data(), GAME_RESULT_INFO_SIZE, viewer))
             return 0;
         CRecordWriter w(record.data(), GAME_RESULT_INFO_SIZE);
-        w.Put32(GRI_GAME_OVER, (m_resultFlags & RF_GAME_OVER) ? 1 : 0);
         PutGameFields(w);
         int32_t ids[MAX_CHAIRS] = {};
         int32_t amounts[MAX_CHAIRS] = {};

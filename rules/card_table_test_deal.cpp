@@ -2,7 +2,7 @@
 // recorded deck is replayed, otherwise the deck just shuffled is recorded.
 #include "rules/card_table.h"
 
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 #include "support/ini_file.h"
 #include "support/log.h"
 #include "support/log_backend.h"

@@ -2,6 +2,23 @@
 // between the teams.
 #include "rules/card_game_rules.h"
 
+// The game plays its throws by the throw layer's rules; the analysis and
+// the comparison that the check asks for are the game's own.
+int CCardGameRules::RecordThrow(int chair, const int* cards, int value)
+{
+    return CThrowCardTable::RecordThrow(chair, cards, value);
+}
+
+int CCardGameRules::ValidateThrow(const uint8_t* request, int size, const int* cards, int type, int* out)
+{
+    return CThrowCardTable::ValidateThrow(request, size, cards, type, out);
+}
+
+int CCardGameRules::NextThrower(int* trickOver)
+{
+    return CThrowCardTable::NextThrower(trickOver);
+}
+
 // The points of a trick also count for the set.
 int CCardGameRules::CollectPointsInPlay()
 {

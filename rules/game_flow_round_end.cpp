@@ -64,17 +64,19 @@ int CCardGameRules::EndRound(const uint8_t* result, int size)
     return 1;
 }
 
-// Answers the chair that timed out, or -1 when none did.
-int CCardGameRules::CheckTurnTimeout(int, int seconds)
+// Answers the chair that timed out, or the asking chair when none did. A
+// chair asking about its own turn is never late to itself.
+int CCardGameRules::CheckTurnTimeout(int chair, int seconds)
 {
-    const bool over = TicksSince(Now(), m_turnTick) > static_cast<int64_t>(seconds) * 1000;
+    const int64_t elapsed = TicksSince(Now(), m_turnTick);
+    const int64_t limit = static_cast<int64_t>(seconds) * 1000;
     if (m_status & TS_PLAYING)
-        return over ? m_currentChair : NO_CHAIR;
-    if ((m_status & TS_WAITING_READY) && over)
+        return chair != m_currentChair && elapsed > limit ? m_currentChair : chair;
+    if ((m_status & TS_WAITING_READY) && elapsed >= limit)
     {
         for (int c = 0; c < GAME_CHAIRS && c < m_chairCount; ++c)
             if (!(m_chairStatus[c] & CHAIR_READY))
                 return c;
     }
-    return NO_CHAIR;
+    return chair;
 }

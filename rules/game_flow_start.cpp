@@ -7,9 +7,10 @@ int CCardGameRules::StartGame(int* chair, const StartValues& values)
     return StartGameEx(chair, values);
 }
 
-// The checks run in their fixed order and the first that fails decides. The
-// counters of games are raised only once every check has passed, so that a
-// refused start never counts as a game against the limits.
+// The checks run in their fixed order and the first that fails decides. A
+// refused start changes nothing, so it never counts as a game against the
+// limits. A start while a game runs would deal over the round being played
+// and leave its finishing order, points and last throw to the new deal.
 int CCardGameRules::StartGameEx(int* chair, const StartValues& v)
 {
     int dummy = NO_CHAIR;
@@ -17,82 +18,37 @@ int CCardGameRules::StartGameEx(int* chair, const StartValues& v)
     offender = NO_CHAIR;
     if (m_status & TS_PLAYING)
         return ERR_START_GAME_RUNNING;
-    for (int c = 0; c < m_chairCount; ++c)
+    if (int code = CheckSeats(&offender))
+        return code;
+    const StartState saved = SaveStartState();
+    TakeStartValues(v, SP_SERVICE_FEE_RATE);
+    int code = CheckBalances(v, &offender);
+    if (code == 0)
+        code = CheckGameLimits(v, &offender);
+    if (code != 0)
     {
-        if (!m_seats[c])
-        {
-            offender = c;
-            return ERR_START_EMPTY_CHAIR;
-        }
+        RestoreStartState(saved);
+        return code;
     }
-
-    m_gameStartTick = Now();
-    m_baseScore = ComputeBaseScore(v.baseScoreArg);
-    m_flagSummaries[SUM_FLAT_DEPOSIT_BASE] = AllChairsHave(CF_FLAT_DEPOSIT_BASE);
-    m_flagSummaries[SUM_DEPOSIT_PLAY] = AllChairsHave(CF_DEPOSIT_PLAY);
-    m_flagSummaries[SUM_NO_FORCE_QUIT] = AllChairsHave(CF_NO_FORCE_QUIT);
-    const int32_t params[SP_SERVICE_FEE_RATE] = {
-        v.baseDepositArg, v.minDeposit, v.feeBase, v.lossCap, v.feePercent, v.largeWinThreshold,
-        v.feeMode, v.feeValue, v.depositCap, v.onlineTimeLimit, v.minScore, v.maxScore};
-    std::copy(params, params + SP_SERVICE_FEE_RATE, m_startParams);
-
-    if (m_flagSummaries[SUM_DEPOSIT_PLAY] && !(m_options & OPT_NO_DEPOSIT_CHECK))
-    {
-        m_baseDeposit = ComputeBaseDeposit(v.baseDepositArg);
-        for (int c = 0; c < m_chairCount; ++c)
-        {
-            if (m_seats[c]->deposit < v.minDeposit)
-            {
-                offender = c;
-                return ERR_START_DEPOSIT_LOW;
-            }
-        }
-    }
-    for (int c = 0; c < m_chairCount; ++c)
-    {
-        if (m_seats[c]->score < v.minScore)
-        {
-            offender = c;
-            return ERR_START_SCORE_LOW;
-        }
-        if (m_seats[c]->score > v.maxScore)
-        {
-            offender = c;
-            return ERR_START_SCORE_HIGH;
-        }
-    }
-    const bool roundIsGame = IsRoundGame();
-    if (roundIsGame)
-    {
-        for (int c = 0; c < m_chairCount; ++c)
-        {
-            if (static_cast<int64_t>(m_seats[c]->games) + 1 > v.userGameLimit)
-            {
-                offender = c;
-                return ERR_START_USER_GAMES;
-            }
-        }
-        if (m_setCounter > v.tableGameLimit)
-            return ERR_START_TABLE_GAMES;
-    }
-    else if (static_cast<int64_t>(m_gamesStarted) + 1 > v.tableGameLimit)
-    {
-        offender = 0;
-        return ERR_START_TABLE_GAMES;
-    }
-
-    ++m_gamesStarted;
-    for (int c = 0; c < m_chairCount; ++c)
-        ++m_seats[c]->games;
-    ThrowDice();
-    PrepareGame();
-    OnGamePrepared();
-    SetPlaying();
-    SetFirstTurn();
-    AssignTeams();
-    InitSetCount();
-    MakeGameId();
+    BeginGame();
     return START_OK;
+}
+
+// One-round mode limits each user's games and the sets of the table; set
+// mode limits the games of the table.
+int CCardGameRules::CheckGameLimits(const StartValues& v, int* offender)
+{
+    if (!IsRoundGame())
+        return static_cast<int64_t>(m_gamesStarted) + 1 > v.tableGameLimit ? ERR_START_TABLE_GAMES : 0;
+    for (int c = 0; c < m_chairCount; ++c)
+    {
+        if (static_cast<int64_t>(m_seats[c]->games) + 1 > v.userGameLimit)
+        {
+            *offender = c;
+            return ERR_START_USER_GAMES;
+        }
+    }
+    return m_setCounter > v.tableGameLimit ? ERR_START_TABLE_GAMES : 0;
 }
 
 void CCardGameRules::PrepareGame()

@@ -1,5 +1,8 @@
 #include "rules/game_table_info.h"
 
+#include <algorithm>
+#include <cstring>
+
 GameTableInfo::GameTableInfo()
 {
     ClearCardList(lastThrowCards, HAND_LIST_SIZE);
@@ -49,11 +52,16 @@ bool WriteGameTableInfo(const GameTableInfo& info, uint8_t* out, int size)
     return true;
 }
 
-bool ReadGameTableInfo(const uint8_t* in, int size, GameTableInfo* info, std::string* error)
+// A shorter record is copied over the one held as far as it goes, so the
+// fields it lacks keep their values; the result is checked as a whole.
+bool ReadGameTableInfo(const uint8_t* record, int size, GameTableInfo* info, std::string* error)
 {
     CRecordCheck check(error);
-    if (!in || !info || !check.Size("GameTableInfo", size, GAME_TABLE_INFO_SIZE))
+    if (!record || !info || !check.Size("GameTableInfo", size, 1))
         return false;
+    uint8_t in[GAME_TABLE_INFO_SIZE];
+    WriteGameTableInfo(*info, in, GAME_TABLE_INFO_SIZE);
+    std::memcpy(in, record, static_cast<size_t>(std::min(size, GAME_TABLE_INFO_SIZE)));
     GameTableInfo r;
     r.gamesStarted = Get32(in + GTI_GAMES_STARTED);
     r.baseDeposit = Get32(in + GTI_BASE_DEPOSIT);

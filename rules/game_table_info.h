@@ -93,6 +93,8 @@ struct GameTableInfo
 // Zeroes the record's bytes and writes every field; false when size is
 // below the record.
 bool WriteGameTableInfo(const GameTableInfo& info, uint8_t* out, int size);
-// Reads a record from the server: its size, chairs, counts and card ids are
-// checked, and on a failure info is left as it was and error says why.
+// Reads a record from the server into info: a record shorter than 756 bytes
+// is copied as far as it goes and the rest of info stays; chairs, counts
+// and card ids are checked, and on a failure info is left as it was and
+// error says why.
 bool ReadGameTableInfo(const uint8_t* in, int size, GameTableInfo* info, std::string* error);

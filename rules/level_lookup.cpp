@@ -11,3 +11,8 @@ int FindLevelName(const LevelNameMap& levelNames, int level, char* title)
     std::memcpy(title, it->second.title, LEVEL_TITLE_SIZE - 1);
     return 1;
 }
+
+void LookupLevelName(const LevelNameMap& levelNames, int level, char* title)
+{
+    FindLevelName(levelNames, level, title);
+}

@@ -1,22 +1,18 @@
 // The member switches of the server-settings file (section memberfunction).
-// The file is read once and kept; it is read again only when its time or
-// size has changed, so a switch changed on the server takes effect at the
-// next call without a file read on every call.
+// Every switch is read from the file at every call, so a change on the
+// server takes effect at the next call.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-struct MemberSwitchValues
-{
-    int openFunction = 0;
-    int doubleOpen = 0;
-    int doubleChance = 0;
-    int reduceOpen = 0;
-    int reduceChance = 0;
-    int checkInOpen = 0;
-    int needWriteInfo = 0;
-};
+// The keys of the switches.
+constexpr char SWITCH_OPEN_FUNCTION[] = "openfunction";
+constexpr char SWITCH_DOUBLE_OPEN[] = "doubleopen";
+constexpr char SWITCH_DOUBLE_CHANCE[] = "doublechance";
+constexpr char SWITCH_REDUCE_OPEN[] = "reduceopen";
+constexpr char SWITCH_REDUCE_CHANCE[] = "reducechance";
+constexpr char SWITCH_CHECK_IN_OPEN[] = "checkinopen";
+constexpr char SWITCH_NEED_WRITE_INFO[] = "needwriteinfo";
 
 class CMemberSwitches
 {
@@ -27,14 +23,9 @@ public:
     explicit CMemberSwitches(std::string path = DefaultPath());
 
     const std::string& GetPath() const { return m_path; }
-    // The values, read again first when the file changed since the last read.
-    const MemberSwitchValues& Get();
+    // The key's value; 0 when the file or the key is missing.
+    int Read(const char* key) const;
 
 private:
     std::string m_path;
-    bool m_loaded = false;
-    bool m_present = false;
-    int64_t m_stamp = 0;
-    uintmax_t m_size = 0;
-    MemberSwitchValues m_values;
 };

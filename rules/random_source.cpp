@@ -1,5 +1,7 @@
 #include "rules/random_source.h"
 
+#include "support/hex_id.h"
+
 #include <chrono>
 #include <random>
 
@@ -71,4 +73,27 @@ CRandomSource& CRandomSource::ThreadDefault()
 {
     thread_local CRandomSource source(SystemSeed());
     return source;
+}
+
+namespace {
+
+// The byte source handed to the shared hex-id step: the table's own
+// generator, so that a seeded table makes the same ids.
+thread_local CRandomSource* t_idSource = nullptr;
+
+int IdSourceBytes(unsigned char* out, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = static_cast<unsigned char>(t_idSource->Next32() >> 24);
+    return 1;
+}
+
+} // namespace
+
+int MakeRandomHexId(char* id, CRandomSource& random)
+{
+    t_idSource = &random;
+    const int made = MakeHexId(id, IdSourceBytes);
+    t_idSource = nullptr;
+    return made;
 }

@@ -21,3 +21,7 @@ public:
 private:
     uint64_t m_state[4];
 };
+
+// Writes a new id of HEX_ID_LENGTH hexadecimal digits into an empty id from
+// the source's bytes (1); an id that holds text is left as it is (0).
+int MakeRandomHexId(char* id, CRandomSource& random);

@@ -1,6 +1,8 @@
 #include "rules/settlement.h"
 
+#include "rules/levels.h"
 #include "rules/random_source.h"
+#include "support/power_of_two.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,6 +19,30 @@ int64_t SumChairValues(const int32_t* values, int n)
     for (int i = 0; i < n; ++i)
         sum += values[i];
     return sum;
+}
+
+namespace {
+
+int32_t Lowest(const int32_t* values, int n)
+{
+    if (n <= 0)
+        return 0;
+    return *std::min_element(values, values + n);
+}
+
+} // namespace
+
+int ComputeScoreBase(const int32_t* scores, int n, int scale)
+{
+    return LEVEL_VALUES[ComputeLevel(Lowest(scores, n), scale)];
+}
+
+int ComputeDepositBase(const int32_t* deposits, int a, int n)
+{
+    int power = 0;
+    for (int ratio = std::max(Lowest(deposits, n), 100) / 100; ratio > 1; ratio >>= 1)
+        ++power;
+    return SaturateToInt32(static_cast<int64_t>(PowerOfTwo(power)) * (a / 10 + 1));
 }
 
 void ComputeStakes(const int32_t* units, int base, int32_t* stakes, int n)
@@ -233,7 +259,8 @@ int32_t ReduceLoss(int32_t loss, CRandomSource& random)
 {
     if (loss >= 0)
         return loss;
-    if (random.RandomInt(100) >= LOSS_REDUCTION_CHANCE)
+    // A draw above the chance reduces nothing.
+    if (random.RandomInt(100) > LOSS_REDUCTION_CHANCE)
         return loss;
     const int draw = random.RandomInt(100);
     int percent = 0;

@@ -31,6 +31,13 @@ constexpr int RESULT_TITLE_SIZE = 16;
 int32_t SaturateToInt32(int64_t value);
 int64_t SumChairValues(const int32_t* values, int n);
 
+// The level value of the lowest of n scores at the level scale (an empty
+// list counts as one score of 0).
+int ComputeScoreBase(const int32_t* scores, int n, int scale);
+// 2^floor(log2(lowest of n deposits / 100)) x (a / 10 + 1), the lowest
+// counted as at least 100 (an empty list as 0).
+int ComputeDepositBase(const int32_t* deposits, int a, int n);
+
 // stakes[i] := units[i] * base.
 void ComputeStakes(const int32_t* units, int base, int32_t* stakes, int n);
 

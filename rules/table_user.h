@@ -7,7 +7,7 @@
 #include <memory>
 
 // USER_FLAG_MEMBER, the flag bits of a player shared with the client.
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 
 class CTableUser
 {

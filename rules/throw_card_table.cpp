@@ -129,15 +129,21 @@ int CThrowCardTable::FillGameResult(uint8_t* result, int size, int viewer)
     return 1;
 }
 
-// Credits the points in play to the last thrower.
+// Credits the points in play to the last thrower's points won, whatever a
+// game adds to collecting them.
 int CThrowCardTable::FinishTrick()
 {
-    CollectPointsInPlay();
+    CreditPointsInPlay();
     return 1;
 }
 
-// Without a recorded thrower the points stay in play.
 int CThrowCardTable::CollectPointsInPlay()
+{
+    return CreditPointsInPlay();
+}
+
+// Without a recorded thrower the points stay in play.
+int CThrowCardTable::CreditPointsInPlay()
 {
     if (!ValidIndex(m_lastThrower))
         return 0;

@@ -6,7 +6,7 @@
 
 #include "rules/card_table.h"
 #include "rules/throw_rules.h"
-#include "rules/wild_matchers.h"
+#include "rules/wild_steps.h"
 
 // The throw layer's part of TableSnapshot.
 constexpr int SNAPSHOT_THROW_SIZE = 6080;
@@ -132,10 +132,21 @@ public:
 
 protected:
     void ResetThrowFields();
+    // The points in play to the last thrower's points won; answers them.
+    int CreditPointsInPlay();
     // Splits a selection into its wildcards and natural cards through this
     // table's wildcard operations; with requireList, a table without a
     // wildcard list finds none.
     bool SplitSelection(const int* faces, WildSplit* split, bool requireList = true);
+    // Splits the selection and, when it holds wildcards, applies the test.
+    template <class Test>
+    int MatchWild(const int* faces, CardUnit* unit, bool requireList, Test test)
+    {
+        WildSplit split;
+        if (!faces || !unit || !SplitSelection(faces, &split, requireList))
+            return 0;
+        return test(split);
+    }
     // Folds the faces and, when the recogniser answers a type, fills the unit.
     template <class Recogniser>
     int MatchFolded(const int* faces, CardUnit* unit, Recogniser recognise)

@@ -3,8 +3,8 @@
 #include "rules/throw_card_table.h"
 
 #include "rules/wild_cards.h"
-#include "rules/wild_matchers.h"
 #include "rules/wild_search.h"
+#include "rules/wild_steps.h"
 
 #include <algorithm>
 
@@ -46,72 +46,67 @@ bool CThrowCardTable::SplitSelection(const int* faces, WildSplit* split, bool re
 
 int CThrowCardTable::MatchWildPair(const int* faces, CardUnit* unit)
 {
-    WildSplit s;
-    return SplitSelection(faces, &s) ? MatchWildPairSplit(m_throwRules, s, unit) : 0;
+    return MatchWild(faces, unit, true, [&](const WildSplit& s) { return TestWildPair(*this, s, unit); });
 }
 
 int CThrowCardTable::MatchWildTriple(const int* faces, CardUnit* unit)
 {
-    WildSplit s;
-    return SplitSelection(faces, &s) ? MatchWildTripleSplit(m_throwRules, s, unit) : 0;
+    return MatchWild(faces, unit, true, [&](const WildSplit& s) { return TestWildTriple(*this, s, unit); });
 }
 
 int CThrowCardTable::MatchWildBomb(const int* faces, CardUnit* unit, int minCards)
 {
-    WildSplit s;
-    return SplitSelection(faces, &s) ? MatchWildBombSplit(m_throwRules, s, unit, minCards) : 0;
+    return MatchWild(faces, unit, true, [&](const WildSplit& s) { return TestWildBomb(*this, s, unit, minCards); });
 }
 
 int CThrowCardTable::MatchWildThreeWithTwo(const int* faces, CardUnit* unit)
 {
-    WildSplit s;
-    return SplitSelection(faces, &s) ? MatchWildThreeWithTwoSplit(m_throwRules, s, unit) : 0;
+    return MatchWild(faces, unit, true, [&](const WildSplit& s) { return TestWildThreeWithTwo(*this, s, unit); });
 }
 
 int CThrowCardTable::MatchWildStraight(const int* faces, CardUnit* unit, int minValues)
 {
-    WildSplit s;
-    return SplitSelection(faces, &s) ? MatchWildRunSplit(m_throwRules, s, unit, minValues, 1) : 0;
+    return MatchWild(faces, unit, true, [&](const WildSplit& s) { return TestWildRun(*this, s, unit, minValues, 1); });
 }
 
 int CThrowCardTable::MatchWildPairStraight(const int* faces, CardUnit* unit, int minValues)
 {
-    WildSplit s;
-    return SplitSelection(faces, &s) ? MatchWildRunSplit(m_throwRules, s, unit, minValues, 2) : 0;
+    return MatchWild(faces, unit, true, [&](const WildSplit& s) { return TestWildRun(*this, s, unit, minValues, 2); });
 }
 
 int CThrowCardTable::MatchWildTripleStraight(const int* faces, CardUnit* unit, int minValues)
 {
-    WildSplit s;
-    return SplitSelection(faces, &s) ? MatchWildRunSplit(m_throwRules, s, unit, minValues, 3) : 0;
+    return MatchWild(faces, unit, true, [&](const WildSplit& s) { return TestWildRun(*this, s, unit, minValues, 3); });
 }
 
+// The search goes through this table's own steps, so that a game's
+// override of one of them is what its matchers use.
 int CThrowCardTable::TryWildcards(int wildcards, int width, int* values, const int* missing, int length, int* rank)
 {
-    return ::TryWildcards(m_throwRules, wildcards, width, values, missing, length, rank);
+    return DispatchWildcards(*this, wildcards, width, values, missing, length, rank);
 }
 
 int CThrowCardTable::TryOneWildcard(int width, int* values, const int* missing, int length, int* rank)
 {
-    return ::TryOneWildcard(m_throwRules, width, values, missing, length, rank);
+    return PlaceWildcards(*this, 1, width, values, missing, length, 0, rank);
 }
 
 int CThrowCardTable::TryTwoWildcards(int width, int* values, const int* missing, int length, int* rank)
 {
-    return ::TryTwoWildcards(m_throwRules, width, values, missing, length, rank);
+    return PlaceWildcards(*this, 2, width, values, missing, length, 0, rank);
 }
 
 int CThrowCardTable::TryThreeWildcards(int width, int* values, const int* missing, int length, int* rank)
 {
-    return ::TryThreeWildcards(m_throwRules, width, values, missing, length, rank);
+    return PlaceWildcards(*this, 3, width, values, missing, length, 0, rank);
 }
 
 int CThrowCardTable::TryFourWildcards(int width, int* values, const int* missing, int length, int* rank)
 {
-    return ::TryFourWildcards(m_throwRules, width, values, missing, length, rank);
+    return PlaceWildcards(*this, 4, width, values, missing, length, 0, rank);
 }
 
 int CThrowCardTable::IsRunOfWidth(int width, const int* values, int* rank)
 {
-    return ::IsRunOfWidth(m_throwRules, width, values, rank);
+    return RunOfWidth(*this, width, values, rank);
 }

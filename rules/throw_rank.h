@@ -3,6 +3,6 @@
 
 #include "rules/throw_rules.h"
 
-// A wildcard value ranks as the values-per-suit count (14), above the plain
-// values and below the jokers.
+// A value whose number is on the wildcard list ranks as the values-per-suit
+// count (14).
 int GetRankValue(const ThrowRules& rules, const int* values, int type);

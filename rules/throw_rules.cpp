@@ -50,12 +50,5 @@ int ThrowRules::IsWildcard(int face) const
 
 int ThrowRules::IsWildcardValue(int value) const
 {
-    if (value == SMALL_JOKER_SLOT || value == BIG_JOKER_SLOT)
-        return IsWildcard(JOKER_SUIT * VALUES_PER_SUIT + value - VALUES_PER_SUIT);
-    if (value < 1 || value >= VALUES_PER_SUIT)
-        return 0;
-    for (int suit = 0; suit < JOKER_SUIT; ++suit)
-        if (IsWildcard(suit * VALUES_PER_SUIT + value))
-            return 1;
-    return 0;
+    return IsWildcard(value);
 }

@@ -26,7 +26,7 @@ struct ThrowRules
     int SetWildcards(const int32_t* faces, int count);
     void ClearWildcards();
     int IsWildcard(int face) const;
-    // A value is a wildcard value when one of its faces is a wildcard,
-    // whatever suit that face belongs to.
+    // The rank rule asks the wildcard list about the value itself: a value
+    // ranks as a wildcard when its number is on the list.
     int IsWildcardValue(int value) const;
 };

@@ -3,10 +3,7 @@
 #pragma once
 
 #include "rules/throw_rules.h"
-
-constexpr int MAX_PLACED_WILDCARDS = 4;
-// 13 plain values, each short of at most 15 cards (the widest run).
-constexpr int MAX_MISSING = 128;
+#include "rules/wild_steps.h"
 
 // Lists each plain value slot once for every card it lacks to reach width;
 // the jokers' slots are never listed. Answers the list's length.

@@ -8,7 +8,7 @@
 #include "framework/app/app_messages.h"
 #include "framework/app/comm_forward.h"
 #include "platform/mfc/wnd.h"
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 #include "framework/app/common/web_address.h"
 #include "framework/app/machine_settings.h"
 #include "framework/views/common/page_link_rules.h"

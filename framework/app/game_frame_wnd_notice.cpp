@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 #include "framework/app/common/notice_text.h"
 #include "framework/app/notice_download.h"
 #include "framework/views/chat_view.h"

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "framework/app/common/machine_id_text.h"
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 #include "support/hex_id.h"
 #include "support/path_parts.h"
 #include "support/win/mac_addresses.h"

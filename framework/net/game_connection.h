@@ -7,7 +7,7 @@
 #include "support/win/net_channel.h"
 #include "support/win/proxy_connect_socket.h"
 
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 #include "framework/net/common/enter_record.h"
 #include "framework/net/common/latency_stats.h"
 #include "framework/net/common/packet_key.h"

@@ -2,7 +2,7 @@
 // What the notification handler tells the three framework panes. The panes
 // derive from these and override what they show; a body is the server's and
 // lives only for the call, so a pane copies what it keeps and checks sizes.
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 
 class CGameNotifyPane
 {

@@ -10,7 +10,7 @@
 
 #include "framework/app/common/hall_cipher.h"
 #include "framework/app/common/hall_records.h"
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 #include "framework/views/common/host_list_file.h"
 #include "fuzz/targets/fuzz_bytes.h"
 #include "game/common/game_notify_records.h"

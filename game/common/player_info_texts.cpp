@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 #include "framework/app/common/wealth_title.h"
 
 namespace

@@ -4,7 +4,7 @@
 // record's reserved part for it.
 #include <string>
 
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 
 // The watching text's place in the reserved part of the record.
 constexpr int PLAYER_INFO_WATCHING_OFFSET = 192;

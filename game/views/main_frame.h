@@ -7,7 +7,7 @@
 // entry on to them, asks before a running game is left and shows the
 // player-details popup. Made by the document template (dynamic creation).
 #include "framework/app/game_frame_wnd.h"
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 #include "framework/controls/skin_splitter_wnd.h"
 #include "game/views/main_frame_ids.h"
 #include "platform/mfc/dialog_bar.h"

@@ -4,7 +4,7 @@
 // games and rates, friend marks, the chair he watches) and can ask the
 // hall for a fresh record. Modeless, made once and then hidden and shown;
 // it deletes itself when its window goes.
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 #include "framework/controls/link_static.h"
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/image_list.h"

@@ -2,7 +2,7 @@
 #include "framework/app/game_app.h"
 #include "game/views/player_view.h"
 
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 #include "framework/app/screen_scale.h"
 #include "framework/views/common/player_list_rows.h"
 #include "game/app/card_game_app.h"

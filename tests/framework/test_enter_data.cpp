@@ -5,7 +5,7 @@
 #include <random>
 
 #include "framework/app/common/enter_data.h"
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 #include "tests/framework/enter_data_builder.h"
 
 namespace

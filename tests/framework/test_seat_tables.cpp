@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 #include "framework/app/common/seat_tables.h"
 #include "support/le_int32.h"
 

@@ -193,7 +193,7 @@ TEST(GameStateRecords, RefusedStartLeavesTheStateAsItWas)
     EXPECT_EQ(TableRecord(GameTableInfo()), TableRecord(state));
 }
 
-TEST(GameStateRecords, WholeTableRecordReplacesEverythingOrNothing)
+TEST(GameStateRecords, TableRecordReplacesWhatItCarriesOrNothing)
 {
     GameTableInfo info;
     info.status = TS_PLAYING | TS_FOLLOWING;
@@ -221,8 +221,13 @@ TEST(GameStateRecords, WholeTableRecordReplacesEverythingOrNothing)
         EXPECT_FALSE(state.SetTableInfo(bytes.data(), GAME_TABLE_INFO_SIZE, &error)) << b[0];
         EXPECT_EQ(kept, TableRecord(state)) << b[0];
     }
-    EXPECT_FALSE(state.SetTableInfo(TableRecord(GameTableInfo()).data(), 100, &error));
-    EXPECT_EQ(kept, TableRecord(state));
+    // A shorter record is copied as far as it goes; the rest stays.
+    GameTableInfo shorter = info;
+    shorter.currentChair = 0;
+    shorter.hand[0] = 5;
+    ASSERT_TRUE(state.SetTableInfo(TableRecord(shorter).data(), GTI_HAND, &error)) << error;
+    EXPECT_EQ(0, state.GetTableInfo().currentChair);
+    EXPECT_EQ(161, state.GetTableInfo().hand[0]);
 }
 
 TEST(GameStateRecords, ResultSetsScoresAndRepaints)

@@ -36,6 +36,18 @@ inline int32_t At(const std::vector<uint8_t>& record, size_t offset)
     return Get32(record.data() + offset);
 }
 
+// What a refused start must leave as a fresh table has it.
+inline void ExpectNothingStarted(CBaseTable& t)
+{
+    EXPECT_EQ(t.GetGamesStarted(), 0);
+    EXPECT_EQ(t.GetBaseScoreValue(), 0);
+    EXPECT_EQ(t.GetBaseDepositValue(), 0);
+    EXPECT_EQ(t.GetStartParam(SP_MIN_SCORE), 0);
+    EXPECT_EQ(t.GetStartParam(SP_MAX_SCORE), 0);
+    EXPECT_FALSE(t.IsWithinSecondsOfStart(60)) << "no start time taken";
+    EXPECT_FALSE(t.GetStatus() & TS_PLAYING);
+}
+
 template <class Table>
 struct TableHarness
 {

@@ -1,5 +1,7 @@
 #include "table_fixture.h"
 
+#include "support/hex_id.h"
+
 #include <cstring>
 #include <string>
 
@@ -150,11 +152,7 @@ TEST(BaseTable, StartChecksInTheirOrderChangeNothingWhenRefused)
         int chair = 77;
         EXPECT_EQ(t.StartGame(&chair, v), c.code);
         EXPECT_EQ(chair, c.chair);
-        EXPECT_EQ(t.GetGamesStarted(), 0);
-        EXPECT_EQ(t.GetBaseScoreValue(), 0);
-        EXPECT_EQ(t.GetBaseDepositValue(), 0);
-        EXPECT_EQ(t.GetStartParam(SP_MIN_SCORE), 0);
-        EXPECT_EQ(t.IsPlaying(), 0);
+        ExpectNothingStarted(t);
         for (int s = 0; s < 4; ++s)
         {
             if (CTableUser* user = t.GetSeatUser(s))
@@ -182,7 +180,13 @@ TEST(BaseTable, StartRunsTheGameSteps)
     EXPECT_EQ(t.GetCurrentChair(), t.GetBanker());
     EXPECT_EQ(t.CountTeams(), 4);
     EXPECT_EQ(t.GetSeatUser(2)->games, 1);
-    EXPECT_EQ(std::strlen(t.GetGameId()), size_t(GAME_ID_SIZE - 1));
+    // A game id of 30 lower-case hexadecimal digits.
+    const std::string id = t.GetGameId();
+    EXPECT_EQ(id.size(), size_t(HEX_ID_LENGTH));
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    // The lock is the callers' to take: no operation holds it.
+    ASSERT_TRUE(t.GetLock().try_lock());
+    t.GetLock().unlock();
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_GE(t.GetDie(i), 1);

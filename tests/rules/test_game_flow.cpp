@@ -44,6 +44,147 @@ TEST(GameFlow, StartChecksCountOnlyStartedGames)
     EXPECT_EQ(oneRound.table.GetSeatUser(0)->games, 0);
 }
 
+// Finishing a trick credits the points won alone; collecting them also
+// credits the thrower's team points.
+TEST(GameFlow, FinishTrickCreditsThePointsWonOnly)
+{
+    RulesHarness h;
+    ASSERT_EQ(h.Start(), START_OK);
+    CTestRules& t = h.table;
+    const std::vector<int> points = Ids({Card(0, 3, 0), Card(0, 8, 0), Card(0, 11, 0)});
+    t.AddPointsInPlay(points.data());
+    t.RecordThrow(2, points.data(), UNIT_SINGLE);
+    EXPECT_EQ(t.FinishTrick(), 1);
+    EXPECT_EQ(t.GetPointsWonBy(2), 25);
+    EXPECT_EQ(t.GetTeamPoints(2), 0);
+    EXPECT_EQ(t.GetPointsInPlay(), 0);
+
+    t.AddPointsInPlay(points.data());
+    EXPECT_EQ(t.CollectPointsInPlay(), 25);
+    EXPECT_EQ(t.GetPointsWonBy(2), 50);
+    EXPECT_EQ(t.GetTeamPoints(2), 25);
+}
+
+std::vector<uint8_t> ThrowRequest(int chair)
+{
+    std::vector<uint8_t> request(THROW_RECORD_FULL_SIZE, 0);
+    CRecordWriter(request.data(), request.size()).Put32(THROW_CHAIR, chair);
+    return request;
+}
+
+// The card of a hand with the lowest or the highest rank as a single.
+int RankedCard(CTestRules& t, int chair, bool highest)
+{
+    int hand[CARD_LIST_SIZE];
+    const int n = t.GetChairCards(chair, hand, CARD_LIST_SIZE);
+    int best = hand[0];
+    for (int i = 1; i < n; ++i)
+        if ((t.AnalyseCard(hand[i]) > t.AnalyseCard(best)) == highest && t.AnalyseCard(hand[i]) != t.AnalyseCard(best))
+            best = hand[i];
+    return best;
+}
+
+// The game's check of a throw: the declared type by the game's analysis, and
+// while following a throw that beats the last one by the game's comparison.
+TEST(GameFlow, ValidateThrowRefusesAThrowThatDoesNotBeatTheLastOne)
+{
+    RulesHarness h;
+    ASSERT_EQ(h.Start(), START_OK);
+    CTestRules& t = h.table;
+    const int leader = t.GetCurrentChair();
+    int out[CARD_LIST_SIZE];
+    const std::vector<int> lead = Ids({RankedCard(t, leader, true)});
+    const std::vector<uint8_t> leaderRequest = ThrowRequest(leader);
+    EXPECT_EQ(t.ValidateThrow(leaderRequest.data(), THROW_RECORD_FULL_SIZE, lead.data(), UNIT_PAIR, out), 0)
+        << "a single declared as a pair";
+    ASSERT_EQ(t.ValidateThrow(leaderRequest.data(), THROW_RECORD_FULL_SIZE, lead.data(), UNIT_SINGLE, out), 1);
+    EXPECT_EQ(out[0], lead[0]);
+    t.RemoveCards(leader, out);
+    t.RecordThrow(leader, out, UNIT_SINGLE);
+    t.SetThrowingStatus();
+    int trickOver = 0;
+    const int next = t.NextThrower(&trickOver);
+    EXPECT_EQ(next, t.GetNextChair(leader));
+    EXPECT_EQ(trickOver, 0);
+
+    const std::vector<uint8_t> request = ThrowRequest(next);
+    const std::vector<int> low = Ids({RankedCard(t, next, false)});
+    ASSERT_LT(t.AnalyseCard(low[0]), t.AnalyseCard(lead[0]));
+    EXPECT_EQ(t.ValidateThrow(request.data(), THROW_RECORD_FULL_SIZE, low.data(), UNIT_SINGLE, out), 0);
+    EXPECT_EQ(out[0], NO_CARD);
+    EXPECT_EQ(t.ValidateThrow(leaderRequest.data(), THROW_RECORD_FULL_SIZE, low.data(), UNIT_SINGLE, out), 0)
+        << "not the chair whose turn it is";
+}
+
+struct StartExCase
+{
+    const char* name;
+    int chairFlags;
+    int setCounterLimit;     // table limit
+    int code;
+    int chair;
+};
+
+// Chair 0 is above the maximum score and chair 1 below the minimum; each case
+// lifts the checks before the one it tests out of the way.
+TEST(GameFlow, StartExChecksInOrderAndChangesNothingWhenRefused)
+{
+    const StartExCase cases[] = {
+        {"every low score before any high one", 0, 1000000, ERR_START_SCORE_LOW, 1},
+        {"deposits before scores", CF_DEPOSIT_PLAY, 1000000, ERR_START_DEPOSIT_LOW, 2},
+        {"table games name no chair", 0, 0, ERR_START_TABLE_GAMES, NO_CHAIR},
+        {"sets of the one-round mode name no chair", CF_ROUND_IS_GAME, 0, ERR_START_TABLE_GAMES, NO_CHAIR},
+        {"user games of the one-round mode", CF_ROUND_IS_GAME, 1000000, ERR_START_USER_GAMES, 3},
+    };
+    for (const StartExCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RulesHarness h(7, c.chairFlags);
+        CTestRules& t = h.table;
+        h.clock.Set(1000000);
+        StartValues v = OpenStart();
+        v.baseScoreArg = 10;
+        v.minDeposit = 1000;
+        v.minScore = 0;
+        v.maxScore = 1000;
+        v.tableGameLimit = c.setCounterLimit;
+        v.userGameLimit = 5;
+        t.GetSeatUser(2)->deposit = 10;
+        const int games = c.code == ERR_START_USER_GAMES ? 5 : 0;
+        t.GetSeatUser(3)->games = games;
+        if (c.code != ERR_START_DEPOSIT_LOW)
+            t.GetSeatUser(2)->deposit = 5000;
+        if (c.code == ERR_START_SCORE_LOW || c.code == ERR_START_DEPOSIT_LOW)
+        {
+            t.GetSeatUser(0)->score = 1001;
+            t.GetSeatUser(1)->score = -1;
+        }
+        int chair = 77;
+        EXPECT_EQ(t.StartGameEx(&chair, v), c.code);
+        EXPECT_EQ(chair, c.chair);
+        ExpectNothingStarted(t);
+        EXPECT_EQ(t.GetSeatUser(3)->games, games);
+    }
+}
+
+// Without the check a second start would deal over the round being played:
+// the finishing order and the points of the old deal would decide the new one.
+TEST(GameFlow, StartWhileAGameRunsIsRefused)
+{
+    RulesHarness h;
+    ASSERT_EQ(h.Start(), START_OK);
+    CTestRules& t = h.table;
+    t.EmptyHand(1);
+    t.OnChairDone(1);
+    t.SetPointsWon(1, 40);
+    int chair = 77;
+    EXPECT_EQ(t.StartGameEx(&chair, OpenStart()), ERR_START_GAME_RUNNING);
+    EXPECT_EQ(chair, NO_CHAIR);
+    EXPECT_EQ(t.GetGamesStarted(), 1);
+    EXPECT_EQ(t.GetChairCardCount(1), 0);
+    EXPECT_EQ(t.GetFinishCount(), 1);
+}
+
 TEST(GameFlow, DealGivesEveryCardAndTheFlipCardHolderLeads)
 {
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u})
@@ -288,21 +429,25 @@ TEST(GameFlow, RoundEndKeepsTheSetAndItsLeaderAndWaitsForReadiness)
     EXPECT_FALSE(t.IsIdle());
     EXPECT_TRUE(t.GetStatus() & TS_WAITING_READY);
 
-    // Waiting for readiness: no time-out before the time, then the first
-    // chair that is not ready.
-    EXPECT_EQ(t.CheckTurnTimeout(2, 10), NO_CHAIR);
-    h.clock.Advance(10001);
+    // Waiting for readiness: the asking chair before the time, then the
+    // first chair that is not ready, and the asking chair once all are.
+    EXPECT_EQ(t.CheckTurnTimeout(2, 10), 2);
+    h.clock.Advance(10000);
     t.SetChairReady(0);
     EXPECT_EQ(t.CheckTurnTimeout(2, 10), 1);
+    for (int c = 1; c < 4; ++c)
+        t.SetChairReady(c);
+    EXPECT_EQ(t.CheckTurnTimeout(2, 10), 2);
 
     // The next round is dealt from and led by the first finisher.
     ASSERT_EQ(h.Start(), START_OK);
     EXPECT_EQ(t.GetFirstDealChair(), 0);
     EXPECT_EQ(t.GetCurrentChair(), 0);
-    EXPECT_EQ(t.CheckTurnTimeout(0, 30), NO_CHAIR);
+    EXPECT_EQ(t.CheckTurnTimeout(3, 30), 3) << "nobody late: the asking chair";
     h.clock.Advance(30001);
-    EXPECT_EQ(t.CheckTurnTimeout(0, 30), 0) << "the asking chair itself timed out";
-    EXPECT_EQ(t.CheckTurnTimeout(3, 30), 0);
+    EXPECT_EQ(t.CheckTurnTimeout(0, 30), 0) << "the current chair asking about itself";
+    EXPECT_EQ(t.CheckTurnTimeout(3, 30), 0) << "another chair sees the current chair late";
+    EXPECT_EQ(t.CheckTurnTimeout(3, 31), 3);
 }
 
 TEST(GameFlow, GameOverSettlesOnceAndCountsTheSet)
@@ -325,20 +470,52 @@ TEST(GameFlow, GameOverSettlesOnceAndCountsTheSet)
     EXPECT_EQ(t.GetScoreTotal(1), total) << "no total grown per viewer";
     EXPECT_EQ(t.GetSeatUser(1)->score, 600);
     EXPECT_EQ(At(first, GRI_SCORE_DELTAS + 4), 100);
-    EXPECT_EQ(At(first, GRI_GAME_OVER), 1);
+    EXPECT_EQ(At(first, GRI_GAME_OVER), 0) << "the game-over word is the round record's";
     EXPECT_EQ(At(first, GRI_HOLDER_A), 3);
     EXPECT_EQ(At(first, GRI_HOLDER_B), NO_CHAIR);
     EXPECT_EQ(At(first, GRI_FINISH_COUNT), 3);
 
-    const int sets = t.GetSetNumber();
     t.EndRound(first.data(), GAME_RESULT_INFO_SIZE);
-    EXPECT_EQ(t.GetSetNumber(), sets + 1);
+    EXPECT_EQ(t.GetSetNumber(), 1) << "the table's set number stays 1 from the first game on";
     EXPECT_EQ(t.GetSetCounter(), 2);
     EXPECT_EQ(t.GetRoundNumber(), 0);
     EXPECT_EQ(t.GetTeamTotal(0) + t.GetTeamTotal(1), 0);
     EXPECT_TRUE(t.IsIdle());
     EXPECT_FALSE(t.IsPlaying());
     EXPECT_FALSE(t.GetStatus() & TS_WAITING_READY);
+}
+
+// Deposit play on: the game-over settlement moves silver by the base deposit
+// times the multiplier, takes the fee on each win and applies both.
+TEST(GameFlow, GameOverSettlesDepositsWithDepositPlay)
+{
+    RulesHarness h(7, CF_DEPOSIT_PLAY);
+    CTestRules& t = h.table;
+    StartValues v = OpenStart();
+    v.baseScoreArg = 10;
+    v.baseDepositArg = 1;
+    v.minDeposit = 1000;
+    v.feeMode = 6;
+    v.feeBase = 1;
+    int chair = 77;
+    ASSERT_EQ(t.StartGameEx(&chair, v), START_OK);
+    // Lowest deposit 5000: 1 x 2^5 x (table value -1 / 10 + 1).
+    EXPECT_EQ(t.GetBaseDepositValue(), 32);
+    FinishWithTotals(t, 990, 1010);
+    std::vector<uint8_t> result(GAME_RESULT_INFO_SIZE);
+    ASSERT_TRUE(t.SettleRound(result.data(), GAME_RESULT_INFO_SIZE, 0, 0, LevelNameMap()));
+    EXPECT_EQ(At(result, GRI_MULTIPLIER), 10);
+    EXPECT_EQ(At(result, GRI_BASE_DEPOSIT), 32);
+    for (int c = 0; c < 4; ++c)
+    {
+        SCOPED_TRACE(c);
+        const bool won = (c & 1) == 1;
+        // A win of 320 pays 1 x 3 hundreds.
+        EXPECT_EQ(At(result, GRI_DEPOSIT_DELTAS + 4 * c), won ? 317 : -320);
+        EXPECT_EQ(At(result, GRI_FEES + 4 * c), won ? 3 : 0);
+        EXPECT_EQ(At(result, GRI_SCORE_DELTAS + 4 * c), won ? 100 : -100);
+        EXPECT_EQ(t.GetSeatUser(c)->deposit, won ? 5317 : 4680);
+    }
 }
 
 TEST(GameFlow, OneRoundModeCountsSetsAgainstTheTableLimit)
@@ -353,12 +530,40 @@ TEST(GameFlow, OneRoundModeCountsSetsAgainstTheTableLimit)
     std::vector<uint8_t> result(GAME_RESULT_INFO_SIZE);
     ASSERT_TRUE(t.SettleRound(result.data(), GAME_RESULT_INFO_SIZE, 0, 0, LevelNameMap()));
     EXPECT_EQ(At(result, GRI_MULTIPLIER), 4);
+    EXPECT_EQ(At(result, GRI_GAME_OVER), 0);
     t.EndRound(result.data(), GAME_RESULT_INFO_SIZE);
-    EXPECT_EQ(t.GetSetCounter(), 2);
+    EXPECT_EQ(t.GetSetCounter(), 2) << "each game of the one-round mode is a set of its own";
+    EXPECT_EQ(t.GetSetNumber(), 1);
     EXPECT_EQ(t.GetRoundNumber(), 0);
     EXPECT_FALSE(t.IsPlaying());
     EXPECT_EQ(h.Start(1), ERR_START_TABLE_GAMES);
     EXPECT_EQ(h.Start(2), START_OK);
+    std::vector<uint8_t> start(GAME_START_INFO_SIZE);
+    ASSERT_TRUE(t.FillGameStartInfo(start.data(), GAME_START_INFO_SIZE, 0, 0));
+    EXPECT_EQ(At(start, GSI_SET_COUNTER), 2);
+    EXPECT_EQ(At(start, GSI_ROUND_NUMBER), 1);
+}
+
+// A result asked for before game over is the round's: it settles nothing,
+// keeps nothing, and the game-over settlement comes out whole afterwards.
+TEST(GameFlow, ResultBeforeGameOverLeavesTheSettlementWhole)
+{
+    RulesHarness h;
+    ASSERT_EQ(h.Start(), START_OK);
+    std::vector<uint8_t> early(GAME_RESULT_INFO_SIZE);
+    ASSERT_TRUE(h.table.FillGameResult(early.data(), GAME_RESULT_INFO_SIZE, 0));
+    EXPECT_EQ(At(early, GRI_SCORE_DELTAS + 4), 0);
+    EXPECT_EQ(At(early, GRI_FINISH_COUNT), 0);
+    EXPECT_EQ(h.table.GetScoreTotal(1), 0);
+
+    FinishWithTotals(h.table, 990, 1010);
+    ASSERT_TRUE(h.table.GetResultFlagsValue() & RF_GAME_OVER);
+    std::vector<uint8_t> settled(GAME_RESULT_INFO_SIZE);
+    ASSERT_TRUE(h.table.FillGameResult(settled.data(), GAME_RESULT_INFO_SIZE, 0));
+    EXPECT_EQ(At(settled, GRI_SCORE_DELTAS + 4), 100);
+    EXPECT_EQ(At(settled, GRI_FINISH_COUNT), 3);
+    EXPECT_EQ(At(settled, GRI_MULTIPLIER), 10);
+    EXPECT_EQ(h.table.GetScoreTotal(1), 100);
 }
 
 TEST(GameFlow, FullResetRestoresSetOverAndAtomMode)

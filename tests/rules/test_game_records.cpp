@@ -340,11 +340,44 @@ TEST(GameRecords, ReaderRefusesShortRecords)
     GameTableInfo t;
     GameStartInfo s;
     GameResultInfo r;
-    EXPECT_FALSE(ReadGameTableInfo(record.data(), GAME_TABLE_INFO_SIZE - 1, &t, &error));
-    EXPECT_NE(error.find("755 bytes"), std::string::npos) << error;
+    EXPECT_FALSE(ReadGameTableInfo(record.data(), 0, &t, &error));
+    EXPECT_FALSE(ReadGameTableInfo(nullptr, GAME_TABLE_INFO_SIZE, &t, &error));
     EXPECT_FALSE(ReadGameStartInfo(record.data(), GAME_START_INFO_SIZE - 4, &s, &error));
     EXPECT_FALSE(ReadGameResultInfo(record.data(), GAME_RESULT_INFO_SIZE - 1, &r, &error));
     EXPECT_FALSE(ReadGameResultInfo(nullptr, GAME_RESULT_INFO_SIZE, &r, &error));
+}
+
+// A table record shorter than its 756 bytes is copied as far as it goes;
+// the fields it does not reach keep what the record held, and what it
+// carries is still checked.
+TEST(GameRecords, ShortTableRecordIsCopiedAsFarAsItGoes)
+{
+    GameTableInfo sent;
+    sent.gamesStarted = 7;
+    sent.currentChair = 2;
+    sent.hand[0] = 40;
+    sent.hand[1] = 41;
+    sent.setCounter = 9;
+    std::vector<uint8_t> record(GAME_TABLE_INFO_SIZE);
+    ASSERT_TRUE(WriteGameTableInfo(sent, record.data(), GAME_TABLE_INFO_SIZE));
+
+    GameTableInfo held;
+    held.setCounter = 3;
+    held.partnerHand[0] = 12;
+    std::string error;
+    ASSERT_TRUE(ReadGameTableInfo(record.data(), GTI_HAND + 4, &held, &error)) << error;
+    EXPECT_EQ(held.gamesStarted, 7);
+    EXPECT_EQ(held.currentChair, 2);
+    EXPECT_EQ(held.hand[0], 40);
+    EXPECT_EQ(held.hand[1], NO_CARD) << "beyond the record: kept";
+    EXPECT_EQ(held.partnerHand[0], 12);
+    EXPECT_EQ(held.setCounter, 3);
+
+    // A chair out of range within the short record is refused, held stays.
+    PutInt32LE(record.data() + GTI_CURRENT_CHAIR, 4);
+    EXPECT_FALSE(ReadGameTableInfo(record.data(), GTI_HAND, &held, &error));
+    EXPECT_NE(error.find("current chair"), std::string::npos) << error;
+    EXPECT_EQ(held.currentChair, 2);
 }
 
 } // namespace

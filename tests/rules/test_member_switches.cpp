@@ -1,4 +1,4 @@
-// The member switches are read once and kept until the file changes.
+// The member switches are read from the file at every call.
 #include "rules/card_game_rules.h"
 #include "rules/member_switches.h"
 
@@ -17,29 +17,27 @@ void WriteFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-TEST(MemberSwitches, KeptUntilTheFileChanges)
+TEST(MemberSwitches, EveryCallReadsTheFile)
 {
     namespace fs = std::filesystem;
     const std::string path = TestTempPath("vorn_switches.ini");
     WriteFile(path, "[memberfunction]\r\nopenfunction=1\r\ndoublechance=25\r\n");
-    CMemberSwitches switches(path);
-    EXPECT_EQ(switches.Get().openFunction, 1);
-    EXPECT_EQ(switches.Get().doubleChance, 25);
-    EXPECT_EQ(switches.Get().reduceOpen, 0);
+    CCardGameRules rules;
+    rules.SetServerIniPath(path);
+    EXPECT_EQ(rules.IsLossReductionEnabled(), 1);
+    EXPECT_EQ(rules.GetDoubleScoreChance(), 25);
+    EXPECT_EQ(rules.IsWaiveLossOn(), 0);
 
-    // Same size and time: the kept values stand, the file is not read.
+    // An edit that keeps the file's size and time still counts.
     const auto stamp = fs::last_write_time(path);
-    WriteFile(path, "[memberfunction]\r\nopenfunction=0\r\ndoublechance=75\r\n");
+    WriteFile(path, "[memberfunction]\r\nopenfunction=2\r\ndoublechance=75\r\n");
     fs::last_write_time(path, stamp);
-    EXPECT_EQ(switches.Get().doubleChance, 25);
-
-    // A changed file is read again.
-    fs::last_write_time(path, stamp + std::chrono::seconds(5));
-    EXPECT_EQ(switches.Get().doubleChance, 75);
-    EXPECT_EQ(switches.Get().openFunction, 0);
+    EXPECT_EQ(rules.GetDoubleScoreChance(), 75);
+    EXPECT_EQ(rules.IsLossReductionEnabled(), 0) << "only 1 turns the member features on";
 
     std::remove(path.c_str());
-    EXPECT_EQ(switches.Get().doubleChance, 0) << "a removed file reads as off";
+    EXPECT_EQ(rules.GetDoubleScoreChance(), 0) << "a removed file reads as off";
+    EXPECT_EQ(CMemberSwitches(path).Read(SWITCH_DOUBLE_CHANCE), 0);
 }
 
 TEST(MemberSwitches, DefaultFileLiesInTheProgramFolder)

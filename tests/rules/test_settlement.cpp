@@ -14,6 +14,21 @@ namespace {
 
 using Chairs = std::vector<int32_t>;
 
+TEST(Settlement, ScoreAndDepositBasesOfTheLowestBalance)
+{
+    const int32_t scores[4] = {500, 9, 30, 100};
+    EXPECT_EQ(ComputeScoreBase(scores, 4, 1), 1) << "9 is level 0";
+    EXPECT_EQ(ComputeScoreBase(scores + 2, 2, 1), 3) << "30 is level 2";
+    EXPECT_EQ(ComputeScoreBase(scores + 2, 2, 2), 2) << "the scale doubles the thresholds";
+    EXPECT_EQ(ComputeScoreBase(scores, 0, 1), 1) << "no chair counts as a score of 0";
+
+    const int32_t deposits[4] = {8000, 5000, 6400, 99999};
+    EXPECT_EQ(ComputeDepositBase(deposits, -1, 4), 32) << "50 hundreds: 2^5";
+    EXPECT_EQ(ComputeDepositBase(deposits, 25, 4), 96) << "table value 25: x 3";
+    const int32_t poor[2] = {0, 5000};
+    EXPECT_EQ(ComputeDepositBase(poor, 0, 2), 1);
+}
+
 TEST(Settlement, ClampKeepsTheTableWhole)
 {
     // Two losers of 500 and a winner of 1000, the poorest balance 200: both
@@ -217,7 +232,8 @@ TEST(Settlement, LossReductionDraws)
     };
     const Case cases[] = {
         {-1000, 54, 0, -900},     // inside the chance, a 10 % draw
-        {-1000, 55, 0, -1000},    // 55 draws in 100 reduce: 55 is the first that does not
+        {-1000, 55, 0, -900},     // the chance itself still reduces
+        {-1000, 56, 0, -1000},    // the first draw above the chance does not
         {-1000, 0, 83, -900},
         {-1000, 0, 84, -500},     // 50 %
         {-1000, 0, 96, 0},        // all of it

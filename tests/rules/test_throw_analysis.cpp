@@ -96,9 +96,9 @@ TEST(ThrowAnalysis, WildcardSelections)
         {"five and a wildcard", 0, small, {{3, 1}, {15, 1}}, UNIT_PAIR, 1, 3},
         {"pair of fives and a wildcard", 0, small, {{3, 2}, {15, 1}}, UNIT_TRIPLE, 1, 3},
         {"single and two wildcards", 0, small, {{3, 1}, {15, 2}}, UNIT_TRIPLE, 1, 3},
-        // Played as themselves, wildcards rank above every plain value.
-        {"two wildcards are a plain pair", 0, small, {{15, 2}}, UNIT_PAIR, 0, 14},
-        {"wildcard single", 0, small, {{15, 1}}, UNIT_SINGLE, 0, 14},
+        // Played as themselves, jokers rank by their own value slot.
+        {"two wildcards are a plain pair", 0, small, {{15, 2}}, UNIT_PAIR, 0, 15},
+        {"wildcard single", 0, small, {{15, 1}}, UNIT_SINGLE, 0, 15},
         {"four sevens and a wildcard", 0, small, {{5, 4}, {15, 1}}, UNIT_BOMB, 1, 5},
         {"pair and two wildcards", 0, small, {{5, 2}, {15, 2}}, UNIT_BOMB, 1, 5},
         {"four wildcards alone", 0, both, {{15, 2}, {16, 2}}, 0, 0, 0},
@@ -121,9 +121,10 @@ TEST(ThrowAnalysis, WildcardSelections)
         ExpectAnalysis(c);
 }
 
-TEST(ThrowAnalysis, WildcardOnAPlainFaceRanksAboveTheAce)
+TEST(ThrowAnalysis, WildcardRankAsksTheListAboutTheValueNumber)
 {
-    // The two of suit 2 is a wildcard: alone it ranks 14; beside a five it makes a pair.
+    // The two of suit 2 is a wildcard: alone it ranks by its value, since the
+    // value 13 is not on the list; beside a five it makes a pair.
     ThrowRules rules;
     const int face = 2 * VALUES_PER_SUIT + VALUE_TWO;
     ASSERT_TRUE(rules.SetWildcards(&face, 1));
@@ -133,11 +134,18 @@ TEST(ThrowAnalysis, WildcardOnAPlainFaceRanksAboveTheAce)
     single[0] = twoOfSuit2;
     CardUnit unit;
     EXPECT_EQ(AnalyseCards(rules, CARD_LIST_SIZE, single, &unit), UNIT_SINGLE);
-    EXPECT_EQ(unit.rank, 14);
+    EXPECT_EQ(unit.rank, VALUE_TWO);
     single[1] = NthCardOfValue(VALUE_FIVE, 0);
     EXPECT_EQ(AnalyseCards(rules, CARD_LIST_SIZE, single, &unit), UNIT_PAIR);
     EXPECT_EQ(unit.wildcard, 1);
     EXPECT_EQ(unit.rank, VALUE_FIVE);
+
+    // With face 13 (the two of suit 0) on the list, every two ranks 14.
+    const int suit0Two = VALUE_TWO;
+    ASSERT_TRUE(rules.SetWildcards(&suit0Two, 1));
+    single[1] = NO_CARD;
+    EXPECT_EQ(AnalyseCards(rules, CARD_LIST_SIZE, single, &unit), UNIT_SINGLE);
+    EXPECT_EQ(unit.rank, 14);
 }
 
 TEST(ThrowAnalysis, SetWildcardsRefusesBadCounts)

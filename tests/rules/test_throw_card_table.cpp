@@ -283,10 +283,45 @@ public:
     }
     int MatchWildPair(const int* faces, CardUnit* unit) override
     {
-        WildSplit s;
-        return SplitSelection(faces, &s, false) ? MatchWildPairSplit(GetThrowRules(), s, unit) : 0;
+        return MatchWild(faces, unit, false, [&](const WildSplit& s) { return TestWildPair(*this, s, unit); });
     }
 };
+
+// A layer whose run test refuses every run: the wildcard search asks it.
+class CNoRunTable : public CThrowTestTable
+{
+public:
+    int IsRunOfWidth(int, const int*, int*) override
+    {
+        ++asked;
+        return 0;
+    }
+    int TryOneWildcard(int width, int* values, const int* missing, int length, int* rank) override
+    {
+        ++searched;
+        return CThrowTestTable::TryOneWildcard(width, values, missing, length, rank);
+    }
+    int asked = 0;
+    int searched = 0;
+};
+
+TEST(ThrowTableAnalysis, WildcardSearchGoesThroughTheTablesOperations)
+{
+    const std::vector<int> wild = {SMALL_JOKER_FACE};
+    const std::vector<int> straight = CardList{{1, 1}, {2, 1}, {4, 1}, {5, 1}, {15, 1}}.List();
+    CThrowTestTable plain;
+    ASSERT_TRUE(plain.SetWildcards(wild.data(), 1));
+    CardUnit unit;
+    EXPECT_EQ(plain.AnalyseCards(CARD_LIST_SIZE, straight.data(), &unit), UNIT_STRAIGHT);
+
+    CNoRunTable t;
+    ASSERT_TRUE(t.SetWildcards(wild.data(), 1));
+    int faces[CARD_LIST_SIZE] = {};
+    t.CountFaces(straight.data(), CARD_LIST_SIZE, faces);
+    EXPECT_EQ(t.MatchWildStraight(faces, &unit, 5), 0);
+    EXPECT_EQ(t.searched, 1);
+    EXPECT_GT(t.asked, 0);
+}
 
 TEST(ThrowTableAnalysis, WildcardsFoundThroughTheTablesOperations)
 {

@@ -64,15 +64,15 @@ TEST(SelfPlay, ScriptedGamesEndInKnownResults)
     GameResultInfo set;
     const SelfPlaySummary s = PlaySelfGame(2, &set);
     ASSERT_TRUE(s.failures.empty()) << s.Text();
-    EXPECT_EQ(s.rounds, 4);
+    EXPECT_EQ(s.rounds, 3);
     EXPECT_EQ(set.flags, RF_PARTNERS_FIRST_TWO | RF_GAME_OVER);
-    EXPECT_EQ(set.roundNumber, 4);
+    EXPECT_EQ(set.roundNumber, 3);
     EXPECT_EQ(set.finishOrder[0], 1);
     EXPECT_EQ(set.finishOrder[1], 3);
     EXPECT_EQ(set.finishCount, 2);
     EXPECT_EQ(set.multiplier, 10);
     EXPECT_EQ(set.winningTeam, 1);
-    const int setPoints[4] = {300, 630, 0, 570};
+    const int setPoints[4] = {50, 615, 55, 480};
     const int setTotals[4] = {-100, 100, -100, 100};
     for (int c = 0; c < 4; ++c)
     {

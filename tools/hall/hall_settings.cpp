@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 
 namespace
 {

@@ -349,7 +349,7 @@ GameReply CGameRoom::Throw(int member, const unsigned char* body, std::size_t si
     }
     if (request.action.onBehalf)
     {
-        PlayForLate(request.action.actingChair, out);
+        PlayForLate(m->chair, request.action.actingChair, out);
         return GameReply();
     }
     if (request.action.actingChair != m->chair || request.action.actingUserId != m->userId)
@@ -373,7 +373,7 @@ GameReply CGameRoom::Pass(int member, const unsigned char* body, std::size_t siz
         return Reply(REQ_RESULT_FAILED);
     if (action.onBehalf)
     {
-        PlayForLate(action.actingChair, out);
+        PlayForLate(m->chair, action.actingChair, out);
         return GameReply();
     }
     if (action.actingChair != m->chair || action.actingUserId != m->userId)
@@ -382,12 +382,12 @@ GameReply CGameRoom::Pass(int member, const unsigned char* body, std::size_t siz
 }
 
 // Another client plays for a chair whose clock ran out: the server's own
-// choice, only when that chair is really late.
-GameReply CGameRoom::PlayForLate(int chair, GameNotices* out)
+// choice, only when the asking chair sees that chair late.
+GameReply CGameRoom::PlayForLate(int asking, int chair, GameNotices* out)
 {
     CCardGameRules& rules = m_table->Rules();
     if (chair < 0 || chair >= kChairs || !(rules.GetStatus() & TS_PLAYING) || rules.GetCurrentChair() != chair ||
-        rules.CheckTurnTimeout(chair, TableParams().turnSeconds) != chair)
+        rules.CheckTurnTimeout(asking, TableParams().turnSeconds) == asking)
     {
         ServerLog("table %d: play for chair %d that is not late dropped", m_tableNo, chair);
         return GameReply();

@@ -89,7 +89,7 @@ private:
     // any) is told through its reply and left out of the notices.
     GameReply PlayThrow(int chair, const int* cards64, int replyTo, GameNotices* out);
     GameReply PlayPass(int chair, int replyTo, GameNotices* out);
-    GameReply PlayForLate(int chair, GameNotices* out);
+    GameReply PlayForLate(int asking, int chair, GameNotices* out);
     void AfterMove(int trickPointsBefore, GameNotices* out);
     void EndRound(GameNotices* out);
     void ToAll(std::int32_t id, const std::string& body, GameNotices* out, int except = -1) const;

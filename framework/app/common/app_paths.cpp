@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 
 std::string SettingsIniPathIn(const std::string& exeFolder, const std::string& appName)
 {

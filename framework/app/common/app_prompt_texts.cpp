@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 
 namespace
 {

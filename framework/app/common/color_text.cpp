@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/app/common/decimal_text.h"
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 #include "support/log.h"
 
 std::vector<std::string> SplitLevelNames(const unsigned char* block)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 #include "framework/app/common/room_record.h"
 #include "framework/app/common/table_record.h"
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 #include "framework/app/common/decimal_text.h"
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 
 bool ParseLaunchRecord(const char* commandLine, int32_t defaultPort, LaunchRecord* record)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The hall's room record (444 bytes), kept whole.
-#include "framework/app/common/record_bytes.h"
+#include "records/record_bytes.h"
 
 constexpr int ROOM_RECORD_SIZE = 444;
 constexpr int ROOM_TEXT_SIZE = 64;

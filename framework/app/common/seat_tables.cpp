@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 #include "support/le_int32.h"
 
 namespace

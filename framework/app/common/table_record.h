@@ -1,6 +1,6 @@
 #pragma once
 // The hall's table record (176 bytes), kept whole.
-#include "framework/app/common/record_bytes.h"
+#include "records/record_bytes.h"
 
 constexpr int TABLE_RECORD_SIZE = 176;
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "framework/net/common/notify_record_size.h"
 
 #include "framework/app/common/enter_data.h"
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 #include "framework/app/common/seat_tables.h"
 #include "framework/net/common/chat_record.h"
 #include "framework/net/common/notify_ids.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 
 // The first word of a body: the user of a watcher-left, a limit or the value for the hall.
 bool ReadNotifyFirstInt(const unsigned char* body, std::size_t size, std::int32_t* value, std::string* error);

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <vector>
 
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 #include "framework/net/common/chat_record.h"
 #include "framework/net/common/wire_text.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 
 // Calling is for another seated player, and only when the own user plays.
 struct PlayerMenuFacts

@@ -1,7 +1,7 @@
 #pragma once
 // The game server's form of a player (136 bytes) and its conversion to and
 // from the application's entry.
-#include "framework/app/common/player_entry.h"
+#include "records/player_entry.h"
 
 constexpr int PLAYER_INFO_SIZE = 136;
 

@@ -1,4 +1,4 @@
-#include "framework/app/common/text_fields.h"
+#include "records/text_fields.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "framework/app/common/player_info_record.h"
+#include "records/player_info_record.h"
 
 namespace
 {

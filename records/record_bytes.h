@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 #include "support/le_int32.h"
 
 template <size_t SIZE>

@@ -1,4 +1,4 @@
-#include "framework/app/common/bounded_text.h"
+#include "records/bounded_text.h"
 
 #include <cstring>
 

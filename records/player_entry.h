@@ -1,7 +1,7 @@
 #pragma once
 // A seated player or a watcher as the hall sends it and the application
 // keeps it (320 bytes).
-#include "framework/app/common/record_bytes.h"
+#include "records/record_bytes.h"
 
 constexpr int PLAYER_ENTRY_SIZE = 320;
 constexpr int PLAYER_NAME_SIZE = 32;
