@@ -174,7 +174,7 @@ void CCardGameNotifyHandler::OnAdvertUrl(const unsigned char* body, int size)
         return;
     m_advertUrl = url;
     if (m_panes.advert)
-        m_panes.advert->SetAdvertUrl(m_advertUrl.c_str());
+        m_panes.advert->PostAdvertUrl(m_advertUrl.c_str());
 }
 
 void CCardGameNotifyHandler::OnWatchRequest(const unsigned char* body, int size)
