@@ -12,6 +12,7 @@
 #include "game/views/operate_view_ids.h"
 #include "game/views/player_view.h"
 #include "game/views/score_panel_switch.h"
+#include "game/views/table_view.h"
 #include "game/views/top_advert_view.h"
 #include "support/log.h"
 
@@ -182,4 +183,10 @@ void CMainFrame::HandOutPanes(bool present)
     ApplyPlaySettings(settings.SortFlag, settings.SelectSame != 0);
     if (m_pAdHistoryView)
         m_pAdHistoryView->SetGameState(&app->GetGameState());
+    // The chat's "成为会员" link opens the play area's purchase popup.
+    if (m_pChatView)
+        m_pChatView->SetMembershipOffer([this] {
+            if (m_pTableView)
+                m_pTableView->ShowBuyMembership();
+        });
 }
