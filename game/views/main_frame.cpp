@@ -133,7 +133,9 @@ BOOL CMainFrame::OnCommand(WPARAM wp, LPARAM lp)
     case IDC_OPERATE_SETTINGS:
         OnSettings();
         return TRUE;
-    case IDC_OPERATE_SPARE:
+    case IDC_OPERATE_SKIN:
+        if (m_pOperateView)
+            m_pOperateView->OpenSkinMenu(this);
         return TRUE;
     case IDC_OPERATE_EXIT:
         SendMessage(WM_CLOSE);
