@@ -13,6 +13,7 @@
 #include "framework/app/hall_link.h"
 #include "framework/net/game_connection.h"
 #include "framework/views/chat_view.h"
+#include "framework/views/player_list_view.h"
 #include "support/log.h"
 
 BOOL CGameFrameWnd::OnCopyData(CWnd* sender, COPYDATASTRUCT* data)
@@ -108,9 +109,13 @@ void CGameFrameWnd::OnWatcherJoined(const std::vector<unsigned char>& plain)
 void CGameFrameWnd::OnWatcherAdded(int slot)
 {
     CGameApp* app = GetGameApp();
-    CGameChatView* chat = GetChatView();
-    if (app && chat && slot >= 0 && slot < MAX_WATCHERS)
-        chat->OnWatcherJoined(&app->GetTables().watchers[slot]);
+    if (!app || slot < 0 || slot >= MAX_WATCHERS)
+        return;
+    const PlayerEntry& entry = app->GetTables().watchers[slot];
+    if (CGamePlayerView* players = GetPlayerView())
+        players->OnWatcherJoined(entry);
+    if (CGameChatView* chat = GetChatView())
+        chat->OnWatcherJoined(&entry);
 }
 
 void CGameFrameWnd::OnPlayerQuit(const std::vector<unsigned char>& plain)

@@ -71,7 +71,9 @@ void CGameChatView::CreateInputBox()
 
 void CGameChatView::CreateFaceButton()
 {
-    m_faceButton.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 0, 0), this, IDC_CHAT_FACE);
+    // Owner-drawn from the start: the skin library paints every push button
+    // it sees created, over the icon.
+    m_faceButton.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 0, 0), this, IDC_CHAT_FACE);
 }
 
 void CGameChatView::SetMaxCharHeight(int twips)

@@ -68,7 +68,8 @@ bool CFaceWnd::AddFace(int cell, int number, HBITMAP bitmap)
 
     const FaceCell at = FaceCellAt(cell);
     CSkinButton& button = m_buttons[cell];
-    if (!button.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+    // Owner-drawn from the start, as the chat's face button.
+    if (!button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
                        CRect(at.left, at.top, at.left + FACE_CELL, at.top + FACE_CELL), this,
                        static_cast<UINT>(number)))
         return false;

@@ -4,13 +4,13 @@
 #include "framework/net/common/notify_ids.h"
 #include "framework/net/common/request_head.h"
 #include "framework/net/common/zero_filled_body.h"
-#include "game/common/checkin_state.h"
 #include "game/common/game_notify_decisions.h"
 #include "game/common/game_notify_ids.h"
 #include "game/common/game_notify_record_size.h"
 #include "game/common/game_notify_records.h"
 #include "game/common/game_notify_state.h"
 #include "game/common/game_req_records.h"
+#include "game/net/card_game_checkin_offer.h"
 #include "platform/mfc/wnd.h"
 #include "support/log.h"
 
@@ -174,7 +174,7 @@ void CCardGameNotifyHandler::OnAdvertUrl(const unsigned char* body, int size)
         return;
     m_advertUrl = url;
     if (m_panes.advert)
-        m_panes.advert->SetAdvertUrl(m_advertUrl.c_str());
+        m_panes.advert->PostAdvertUrl(m_advertUrl.c_str());
 }
 
 void CCardGameNotifyHandler::OnWatchRequest(const unsigned char* body, int size)
@@ -295,21 +295,9 @@ void CCardGameNotifyHandler::OnMemberSwitches(const unsigned char* body, int siz
     if (!ReadMemberSwitches(body, Size(size), &notice, &error) && Refused("member switches", error))
         return;
     ApplyMemberSwitches(m_state, notice.doubleScore, notice.waiveLoss, notice.checkIn);
-    CCardGameTablePane* table = m_panes.table;
-    if (!table)
-        return;
     CGameApp* app = App();
-    CheckInState* checkIn = table->GetCheckInState();
-    if (checkIn && CanOfferCheckIn(*checkIn, app->IsWatching() != 0, notice.checkIn))
-    {
-        checkIn->offered = 1;
-        table->ShowCheckInButton(true);
-        if (app->IsMemberUser(app->GetChairUserId(app->GetChairNo())))
-            table->RepaintCheckInButton();
-        return;
-    }
-    table->ShowCheckInButton(false);
-    table->RepaintCheckInButton();
+    OfferCheckIn(m_panes.table, app->IsWatching() != 0, app->IsMemberUser(app->GetChairUserId(app->GetChairNo())) != 0,
+                 notice.checkIn);
 }
 
 void CCardGameNotifyHandler::OnPlayerLevelScore(const unsigned char* body, int size)

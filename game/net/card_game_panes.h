@@ -73,8 +73,8 @@ public:
     // The page reloaded completely.
     virtual void ReloadPage() {}
     virtual void RefreshOnResult(const unsigned char*, int) {}
-    // A new advert address (the pane copies it).
-    virtual void SetAdvertUrl(const char* url) {}
+    // A new advert address; the pane posts itself a copy.
+    virtual void PostAdvertUrl(const char* url) {}
     virtual void Invalidate() {}
 };
 

@@ -3,6 +3,7 @@
 #include "game/views/advert_view.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "framework/app/game_frame_wnd.h"
@@ -300,10 +301,15 @@ void CAdHistoryView::OnAdvertUrl(char* address)
         m_web.Navigate(address);
 }
 
-void CAdHistoryView::SetAdvertUrl(const char* url)
+void CAdHistoryView::PostAdvertUrl(const char* url)
 {
-    if (url && m_web.m_hWnd)
-        m_web.Navigate(url);
+    if (!url || !m_hWnd)
+        return;
+    const size_t n = std::strlen(url) + 1;
+    char* copy = new char[n];
+    std::memcpy(copy, url, n);
+    if (!PostMessage(WM_ADVERT_URL, reinterpret_cast<WPARAM>(copy), 0))
+        delete[] copy;
 }
 
 void CAdHistoryView::ReloadPage()

@@ -36,7 +36,8 @@ public:
     // What the game's notifications tell the pane.
     void ReloadPage() override;
     void RefreshOnResult(const unsigned char* record, int size) override;
-    void SetAdvertUrl(const char* url) override;
+    // Posts WM_ADVERT_URL with a heap copy; OnAdvertUrl frees it.
+    void PostAdvertUrl(const char* url) override;
     void Invalidate() override { CWnd::Invalidate(); }
 
 protected:

@@ -12,6 +12,7 @@
 #include "game/views/operate_view_ids.h"
 #include "game/views/player_view.h"
 #include "game/views/score_panel_switch.h"
+#include "game/views/table_view.h"
 #include "game/views/top_advert_view.h"
 #include "support/log.h"
 
@@ -132,7 +133,9 @@ BOOL CMainFrame::OnCommand(WPARAM wp, LPARAM lp)
     case IDC_OPERATE_SETTINGS:
         OnSettings();
         return TRUE;
-    case IDC_OPERATE_SPARE:
+    case IDC_OPERATE_SKIN:
+        if (m_pOperateView)
+            m_pOperateView->OpenSkinMenu(this);
         return TRUE;
     case IDC_OPERATE_EXIT:
         SendMessage(WM_CLOSE);
@@ -182,4 +185,10 @@ void CMainFrame::HandOutPanes(bool present)
     ApplyPlaySettings(settings.SortFlag, settings.SelectSame != 0);
     if (m_pAdHistoryView)
         m_pAdHistoryView->SetGameState(&app->GetGameState());
+    // The chat's "成为会员" link opens the play area's purchase popup.
+    if (m_pChatView)
+        m_pChatView->SetMembershipOffer([this] {
+            if (m_pTableView)
+                m_pTableView->ShowBuyMembership();
+        });
 }

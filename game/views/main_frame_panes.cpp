@@ -8,6 +8,7 @@
 #include "game/views/card_game_chat_view.h"
 #include "game/views/operate_view.h"
 #include "game/views/player_view.h"
+#include "game/views/table_view.h"
 #include "game/views/main_frame_make_pane.h"
 #include "platform/skin/skin_api.h"
 #include "support/log.h"
@@ -85,9 +86,14 @@ void CMainFrame::OnSkinChanged()
             splitter->Invalidate();
     }
     ReloadTableSkin();
+    if (m_pTableView)
+        m_pTableView->ReloadPopupSkins();
     if (m_pOperateView)
     {
         m_pOperateView->LoadSkin();
         m_pOperateView->Invalidate();
     }
+    // Every pane and its controls drawn again from the new skin.
+    if (GetSafeHwnd())
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

@@ -15,7 +15,7 @@ IMPLEMENT_DYNCREATE(COperateView, CGameFormView)
 
 namespace
 {
-const int kButtonIds[OPERATE_BUTTON_COUNT] = {IDC_OPERATE_RULES, IDC_OPERATE_SETTINGS, IDC_OPERATE_SPARE,
+const int kButtonIds[OPERATE_BUTTON_COUNT] = {IDC_OPERATE_RULES, IDC_OPERATE_SETTINGS, IDC_OPERATE_SKIN,
                                               IDC_OPERATE_EXIT};
 constexpr COLORREF kCornerKey = 0xFF00FF;
 
@@ -106,6 +106,18 @@ BOOL COperateView::OnEraseBkgnd(CDC* dc)
     return TRUE;
 }
 
+void COperateView::OpenSkinMenu(CWnd* main)
+{
+    CWnd* button = GetDlgItem(IDC_OPERATE_SKIN);
+    if (!main || !button)
+        return;
+    // The frame opens the menu below the button, at its own right edge.
+    CRect place;
+    button->GetWindowRect(&place);
+    main->ScreenToClient(&place);
+    main->SendMessage(WM_SKIN_MENU, reinterpret_cast<WPARAM>(&place));
+}
+
 BOOL COperateView::OnCommand(WPARAM wp, LPARAM lp)
 {
     CWnd* main = AfxGetMainWnd();
@@ -120,7 +132,8 @@ BOOL COperateView::OnCommand(WPARAM wp, LPARAM lp)
         if (frame)
             frame->OnSettings();
         return TRUE;
-    case IDC_OPERATE_SPARE:
+    case IDC_OPERATE_SKIN:
+        OpenSkinMenu(main);
         return TRUE;
     case IDC_OPERATE_EXIT:
         if (main)

@@ -17,6 +17,9 @@ public:
     // The buttons spread over cx with equal gaps, centred in cy.
     void LayoutButtons(int cx, int cy);
 
+    // The skin menu below the skin button, through the main window's WM_SKIN_MENU.
+    void OpenSkinMenu(CWnd* main);
+
     CButton& GetButton(int index) { return m_buttons[index]; }
     int GetButtonWidth() const { return m_buttonWidth; }
     int GetButtonHeight() const { return m_buttonHeight; }

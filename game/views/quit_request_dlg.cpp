@@ -1,5 +1,7 @@
 #include "game/views/quit_request_dlg.h"
 
+#include <algorithm>
+
 #include "framework/app/screen_scale.h"
 #include "game/app/card_game_app.h"
 #include "game/common/quit_request.h"
@@ -11,6 +13,26 @@ void Place(CWnd* dialog, int id, const QuitButtonRect& r)
 {
     if (CWnd* button = dialog->GetDlgItem(id))
         MoveWindowScaled(button, r.x, r.y, r.width, r.height, FALSE);
+}
+
+// The buttons are placed in pixels, the reason box in dialog units: with a
+// large dialog font the box reached under the buttons. It moves up to end
+// above them, keeping its height (it holds two lines and does not scroll).
+void FitAbove(CWnd* dialog, int boxId, int buttonId)
+{
+    CWnd* box = dialog->GetDlgItem(boxId);
+    CWnd* button = dialog->GetDlgItem(buttonId);
+    if (!box || !button)
+        return;
+    CRect boxRect;
+    CRect buttonRect;
+    box->GetWindowRect(&boxRect);
+    button->GetWindowRect(&buttonRect);
+    dialog->ScreenToClient(&boxRect);
+    dialog->ScreenToClient(&buttonRect);
+    const int bottom = buttonRect.top - ScaleY(4);
+    if (boxRect.bottom > bottom)
+        box->MoveWindow(boxRect.left, std::max(0, bottom - boxRect.Height()), boxRect.Width(), boxRect.Height(), FALSE);
 }
 
 int OwnRequests(CCardGameApp* app)
@@ -46,6 +68,7 @@ BOOL CQuitRequestDlg::OnInitDialog()
     if (places.showForce)
         Place(this, IDOK, places.force);
     Place(this, IDCANCEL, places.cancel);
+    FitAbove(this, IDC_QUIT_REASON, IDCANCEL);
     ::SendDlgItemMessageA(m_hWnd, IDC_QUIT_REASON, EM_LIMITTEXT, QUIT_REASON_MAX_BYTES, 0);
     return TRUE;
 }

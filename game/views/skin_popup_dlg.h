@@ -13,6 +13,14 @@ public:
 
     // Nothing when the window exists; else made hidden from the template.
     bool CreateHidden(CWnd* parent);
+    // The current skin's background again, after a skin switch.
+    void ReloadSkin()
+    {
+        if (!IsWindow())
+            return;
+        SetUp();
+        Invalidate(FALSE);
+    }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
 

@@ -45,6 +45,8 @@ void CTableView::OnInitialUpdate()
     m_buttons.Attach();
     // The skin came before the buttons were bound.
     m_buttons.LoadIcons();
+    StartMembership();
+    StartCheckIn();
 }
 
 void CTableView::TakeRoomSettings()
@@ -142,7 +144,12 @@ void CTableView::OnSize(UINT type, int cx, int cy)
 {
     CFormView::OnSize(type, cx, cy);
     if (OnViewSize(type, cx, cy))
+    {
         m_buttons.Place(m_viewWidth, m_viewHeight, !IsWatching());
+        if (CWnd* checkIn = GetDlgItem(IDC_TV_CHECKIN))
+            checkIn->MoveWindow(GetCheckInButtonRect(), false);
+        PlaceRollBar();
+    }
 }
 
 void CTableView::OnTimer(UINT_PTR id)
@@ -256,6 +263,11 @@ LRESULT CTableView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     if (msg == WM_TABLE_ENTERED)
     {
         OnTableEntered();
+        return 0;
+    }
+    if (msg == WM_CHECKIN_RESULT)
+    {
+        OnCheckInResult(static_cast<int>(wp), reinterpret_cast<CheckInResult*>(lp));
         return 0;
     }
     return CGameTableView::WindowProc(msg, wp, lp);

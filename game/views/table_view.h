@@ -5,12 +5,19 @@
 // framework's table notifications. The game objects (state, connection)
 // and the player's settings are handed to it by whoever builds the frame.
 #include "framework/views/game_table_view.h"
+#include "game/checkin/checkin_worker.h"
+#include "game/common/checkin_state.h"
 #include "game/common/table_play_flow.h"
 #include "game/common/turn_clock_driver.h"
 #include "game/net/card_game_panes.h"
 #include "game/views/card_area.h"
 #include "game/views/card_area_canvas.h"
+#include "game/views/checkin_dlg.h"
+#include "game/views/checkin_fail_dlg.h"
+#include "game/views/member_popup.h"
+#include "game/views/member_tip_dlg.h"
 #include "game/views/result_dlg.h"
+#include "game/views/roll_bar_dlg.h"
 #include "game/views/seat_plate_overlay.h"
 #include "game/views/table_buttons.h"
 #include "game/views/table_marks.h"
@@ -168,6 +175,26 @@ public:
     void DrawScorePanel();
     CRect GetPanelRect() const { return m_scorePanel.GetPanelRect(); }
 
+    // The daily check-in and the membership purchase (table_view_checkin.cpp).
+    void StartCheckIn();
+    void QueueCheckIn();
+    void OnClickCheckIn();
+    CheckInState* GetCheckInState() override { return &m_checkIn; }
+    void ShowCheckInButton(bool show) override;
+    void RepaintCheckInButton() override;
+    CRect GetCheckInButtonRect() const;
+    void UpdateCheckInDialog();
+    void ShowBuyMembership();
+    // A member's bonus, announced on the roll bar.
+    void ShowMemberBonus(const unsigned char* body, int size) override;
+    CRollBarDlg& GetRollBar() { return m_rollBar; }
+    CMemberTipDlg& GetMemberTip() { return m_memberTip; }
+    // The check-in pop-ups from the skin just applied.
+    void ReloadPopupSkins();
+    CCheckInDlg& GetCheckInDlg() { return m_checkInDlg; }
+    CCheckInFailDlg& GetCheckInFailDlg() { return m_checkInFailDlg; }
+    CBuyMembershipPopup& GetBuyMembershipPopup() { return m_buyMembership; }
+
 protected:
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;
@@ -211,4 +238,18 @@ private:
     std::unique_ptr<CResultDlg> m_resultDlg;
 
     TableMarksState GetMarksState();
+
+    // A parsed reply of the check-in worker (WM_CHECKIN_RESULT).
+    void OnCheckInResult(int kind, CheckInResult* result);
+    void QueryCheckIn(const CheckInResult& result);
+    void DoCheckIn(const CheckInResult& result);
+    CheckInState m_checkIn;
+    CCheckInWorker m_checkInWorker;
+    CCheckInDlg m_checkInDlg{&m_checkIn, [this] { QueueCheckIn(); }, [this] { ShowBuyMembership(); }};
+    CCheckInFailDlg m_checkInFailDlg;
+    CBuyMembershipPopup m_buyMembership;
+    void StartMembership();
+    void PlaceRollBar();
+    CRollBarDlg m_rollBar;
+    CMemberTipDlg m_memberTip;
 };

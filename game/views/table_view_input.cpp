@@ -114,6 +114,9 @@ BOOL CTableView::OnCommand(WPARAM wp, LPARAM lp)
     case IDC_TV_AUTO_PLAY:
         m_driver.OnClickAutoPlay();
         return TRUE;
+    case IDC_TV_CHECKIN:
+        OnClickCheckIn();
+        return TRUE;
     case IDC_TV_SELECT_SINGLES:
     case IDC_TV_SELECT_PAIRS:
     case IDC_TV_SELECT_TRIPLES:

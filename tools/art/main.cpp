@@ -1,6 +1,7 @@
 // Draws every picture and sound of res/inventory.txt into the build's art
 // folder: vorn_art INVENTORY OUTPUT_FOLDER. Texts (the skin.ini files) are
-// made by the build from their own sources.
+// made by the build from their own sources. The default skin's pictures are
+// drawn a second time in other colours as a second installed skin.
 #include "tools/art/card_art.h"
 #include "tools/art/common/art_inventory.h"
 #include "tools/art/common/bmp_file.h"
@@ -61,13 +62,36 @@ bool CheckSize(const ArtItem& item, const CRgbaImage& img)
     return false;
 }
 
-bool Produce(const ArtItem& item, const std::string& path)
+const char kDefaultSkin[] = "skins/skin1/";
+const char kSecondSkin[] = "skins/skin2/";
+
+// The second skin's colours: red, green and blue turned one place round,
+// so the green felt goes blue; the key colours stay what they are.
+void Recolour(CRgbaImage& img)
+{
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x)
+        {
+            const uint32_t p = img.Get(x, y);
+            if ((p & 0xFFFFFF) == (kKeyMagenta & 0xFFFFFF))
+                continue;
+            const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            img.Set(x, y, (p & 0xFF000000u) | (b << 16) | (r << 8) | g);
+        }
+}
+
+bool Produce(const ArtItem& item, const std::string& path, bool recolour)
 {
     CRgbaImage img;
+    auto done = [&](CRgbaImage& drawn) {
+        if (recolour)
+            Recolour(drawn);
+        return true;
+    };
     if (item.format == "bmp")
-        return DrawBitmapItem(item, img) && CheckSize(item, img) && WriteBmpFile(path, img);
+        return DrawBitmapItem(item, img) && CheckSize(item, img) && done(img) && WriteBmpFile(path, img);
     if (item.format == "png")
-        return DrawSkinPicture(item.name, item.width, item.height, img) && CheckSize(item, img) &&
+        return DrawSkinPicture(item.name, item.width, item.height, img) && CheckSize(item, img) && done(img) &&
                WritePngFile(path, img);
     if (item.format == "ico")
     {
@@ -79,7 +103,11 @@ bool Produce(const ArtItem& item, const std::string& path)
         }
         else if (DrawSkinIcon(item.name, item.width, item.height, img))
             images.push_back(img);
-        return !images.empty() && CheckSize(item, images[0]) && WriteIcoFile(path, images);
+        if (images.empty() || !CheckSize(item, images[0]))
+            return false;
+        for (CRgbaImage& image : images)
+            done(image);
+        return WriteIcoFile(path, images);
     }
     if (item.format == "wav")
     {
@@ -107,9 +135,17 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const ArtItem& item : items)
     {
-        if (!Produce(item, std::string(argv[2]) + "/" + item.path))
+        if (!Produce(item, std::string(argv[2]) + "/" + item.path, false))
         {
             std::fprintf(stderr, "vorn_art: cannot make %s\n", item.path.c_str());
+            failures++;
+        }
+        if (item.path.compare(0, sizeof kDefaultSkin - 1, kDefaultSkin) != 0)
+            continue;
+        const std::string second = kSecondSkin + item.path.substr(sizeof kDefaultSkin - 1);
+        if (!Produce(item, std::string(argv[2]) + "/" + second, true))
+        {
+            std::fprintf(stderr, "vorn_art: cannot make %s\n", second.c_str());
             failures++;
         }
     }

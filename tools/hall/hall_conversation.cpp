@@ -12,6 +12,10 @@
 namespace
 {
 const char kSection[] = "Hall";
+// What the local server starts every seat with, so that the player list
+// shows the figures the server settles from.
+const int kServerStartScore = 1000;
+const int kServerStartSilver = 10000;
 
 std::string Text(const char* key, const char* fallback, const std::string& path)
 {
@@ -53,7 +57,8 @@ PlayerEntry EntryOf(const HallPlayer& p, int tableNo)
     e.SetTableNo(tableNo);
     e.SetChair(p.chair);
     e.SetLookOn(p.lookOn);
-    e.SetSilver(1000 + p.userId);
+    e.SetScore(kServerStartScore);
+    e.SetSilver(kServerStartSilver);
     return e;
 }
 }  // namespace
@@ -143,6 +148,9 @@ std::vector<unsigned char> CHallConversation::BuildEnterData() const
     room.SetRoomValue(m_settings.record.roomValue);
     room.SetText(20, ROOM_TEXT_SIZE, "本地");
     room.SetText(212, ROOM_TEXT_SIZE, "测试房");
+    // The local page service's address, for the banner, the advert and the notices.
+    room.SetText(84, ROOM_TEXT_SIZE, m_settings.pageBase.c_str());
+    room.SetText(148, ROOM_TEXT_SIZE, m_settings.pageBase.c_str());
     TableRecord table;
     table.SetInt(0, m_settings.record.tableNo);
     table.SetPlayerCount(static_cast<int32_t>(m_players.size()));

@@ -41,6 +41,7 @@ HallSettings ReadHallSettings(const std::string& path, const std::string& folder
     s.clientPath = Text("Client", "", path);
     s.logPath = Text("Log", (folder + "hall.log").c_str(), path);
     s.userName = Text("UserName", "player", path);
+    s.pageBase = Text("PageBase", "", path);
     s.proxyNeed = Number("ProxyNeed", 0, path);
     s.proxyHost = Text("ProxyHost", "", path);
     s.proxyPort = Number("ProxyPort", 1080, path);

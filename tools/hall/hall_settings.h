@@ -10,6 +10,7 @@ struct HallSettings
     std::string clientPath;      // empty: start no client
     std::string logPath;
     std::string userName;
+    std::string pageBase;        // "http://host:port" of the page service; empty: none
     int proxyNeed = 0;
     std::string proxyHost;
     int proxyPort = 1080;

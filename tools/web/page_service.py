@@ -2,8 +2,8 @@
 """Local static page service for the web panes, on 127.0.0.1 only.
 
 Serves the files under --root (default: the pages/ folder beside this
-script): .html as text/html (the page names its charset), .txt as text/plain;
-"@PORT@" in a file is replaced by the service's port.
+script): .html, .htm and .aspx as text/html (the page names its charset),
+.txt as text/plain; "@PORT@" in a file is replaced by the service's port.
 Three built-in addresses help the tests:
   /redirect?to=URL   answers 302 with Location: URL
   /status/CODE       answers CODE with a short page
@@ -26,7 +26,7 @@ import urllib.parse
 
 LOOPBACK = "127.0.0.1"
 LIFETIME = 600  # seconds in test mode, even if the test never hangs up
-TYPES = {".html": "text/html", ".htm": "text/html", ".txt": "text/plain"}
+TYPES = {".html": "text/html", ".htm": "text/html", ".aspx": "text/html", ".txt": "text/plain"}
 
 
 class Counter:

@@ -55,6 +55,8 @@ void OnBlock(WPARAM sender, const COPYDATASTRUCT* data)
         const OwnSeat own{g_record.userId, g_record.chairNo, g_record.lookOn};
         const int result = StoreEnterData(plain.data(), plain.size(), own, g_tables.get(), &error);
         Log("enter=%d players=%d seat1=%d", result, g_tables->table.GetPlayerCount(), g_tables->seats[1].GetUserId());
+        Log("seat1 score=%d silver=%d pages=%s notices=%s", g_tables->seats[1].GetScore(), g_tables->seats[1].GetSilver(),
+            g_tables->room.GetAdvertBase(), g_tables->room.GetNoticeBase());
         break;
     }
     case COPYDATA_WATCHER_JOINED:

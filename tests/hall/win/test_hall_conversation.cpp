@@ -51,6 +51,7 @@ protected:
         ::WritePrivateProfileStringA("Hall", "SignMode", signMode, ini.c_str());
         ::WritePrivateProfileStringA("Hall", "BlockMode", blockMode, ini.c_str());
         ::WritePrivateProfileStringA("Hall", "Client", (m_root + "probe.exe").c_str(), ini.c_str());
+        ::WritePrivateProfileStringA("Hall", "PageBase", "http://127.0.0.1:8087", ini.c_str());
         std::string line = "\"" + m_root + "vorn-hall.exe\" \"" + ini + "\"";
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
@@ -76,6 +77,10 @@ TEST_F(HallConversationTest, EnterDataWatcherDepartureAndSignatureReachTheClient
     EXPECT_NE(std::string::npos, log.find("key=1")) << log;
     EXPECT_NE(std::string::npos, log.find("announced=1")) << log;
     EXPECT_NE(std::string::npos, log.find("enter=1 players=2 seat1=777")) << log;
+    // The local server's starting figures, and the page service for the web panes.
+    EXPECT_NE(std::string::npos,
+              log.find("seat1 score=1000 silver=10000 pages=http://127.0.0.1:8087 notices=http://127.0.0.1:8087"))
+        << log;
     EXPECT_NE(std::string::npos, log.find("watcher slot=0")) << log;
     // The departure is reported on behalf of the one who left.
     EXPECT_NE(std::string::npos, log.find("quit act=1 leave=1 user=777 chair=1")) << log;

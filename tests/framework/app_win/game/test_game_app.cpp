@@ -73,6 +73,7 @@ protected:
     void OnWatcherAdded(int slot) override
     {
         LogWrite("watcher joined: slot=%d user=%d", slot, GetGameApp()->GetTables().watchers[slot].GetUserId());
+        CGameFrameWnd::OnWatcherAdded(slot);
     }
 
     void OnPlayerExited(const PlayerQuitNotice& notice) override

@@ -119,6 +119,9 @@ TEST(QuitRequestDlg, RequestCountsOnceEvenUnsentAndGoesToTheChat)
         EXPECT_EQ(CRect(22, 115, 104, 140), Place(d, IDC_QUIT_ASK));
         EXPECT_EQ(CRect(127, 115, 207, 140), Place(d, IDOK));
         EXPECT_EQ(CRect(227, 115, 307, 140), Place(d, IDCANCEL));
+        // The reason box ends above the buttons.
+        EXPECT_LT(Place(d, IDC_QUIT_REASON).bottom, Place(d, IDOK).top);
+        EXPECT_GT(Place(d, IDC_QUIT_REASON).Height(), 10);
         EXPECT_EQ(60, ::SendDlgItemMessageA(d, IDC_QUIT_REASON, EM_GETLIMITTEXT, 0, 0));
         ::SetDlgItemTextA(d, IDC_QUIT_REASON, "有事");
         ::SendMessageA(::GetDlgItem(d, IDC_QUIT_ASK), BM_CLICK, 0, 0);

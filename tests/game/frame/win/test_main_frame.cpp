@@ -222,10 +222,8 @@ TEST_F(MainFrameTest, OperationButtonsSpreadAndTheExitButtonCloses)
         view->ScreenToClient(&r);
         EXPECT_EQ(CRect(expected.x, expected.y, expected.x + expected.width, expected.y + expected.height), r) << i;
     }
-    // The spare button does nothing; the exit button closes the window
-    // (no connection: no game runs, nothing is asked).
-    view->GetButton(2).SendMessage(BM_CLICK);
-    EXPECT_TRUE(::IsWindow(m_frame->m_hWnd));
+    // The exit button closes the window (no connection: no game runs,
+    // nothing is asked); the skin button is the skin menu's own case.
     const HWND frame = m_frame->m_hWnd;
     view->GetButton(3).SendMessage(BM_CLICK);
     EXPECT_FALSE(::IsWindow(frame));

@@ -102,7 +102,7 @@ public:
     explicit CAdvert(Calls* calls) : m_calls(calls) {}
     void ReloadPage() override { m_calls->push_back("advert reload"); }
     void RefreshOnResult(const unsigned char*, int) override { m_calls->push_back("advert result"); }
-    void SetAdvertUrl(const char* url) override { m_calls->push_back(std::string("advert url ") + url); }
+    void PostAdvertUrl(const char* url) override { m_calls->push_back(std::string("advert url ") + url); }
     void Invalidate() override { m_calls->push_back("advert invalidate"); }
 
 private:

@@ -1,0 +1,75 @@
+#pragma once
+// The game's real main frame with its panes, hidden, on the default skin,
+// and a stand-in hall window whose blocks the frame takes.
+#include "framework/app/game_app.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/app/common/hall_cipher.h"
+#include "framework/app/hall_link.h"
+#include "game/views/main_frame.h"
+#include "tests/game/frame/win/frame_fixture.h"
+
+class MainFrameHallTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ::LoadLibraryA("riched20.dll"); }
+
+    void SetUp() override
+    {
+        const std::string skin = std::string(m_app.GetExeFolder().GetString()) + "skins\\skin1\\skin.ini";
+        skinppLoadSkin(skin.c_str(), 1);
+        m_app.GetCardSkinSettings().m_currentSkinPath = skin.c_str();
+        m_app.Launch().userId = 501;
+        m_app.Launch().chairNo = 0;
+        m_app.Seat(0, 501, "甲");
+        m_app.Seat(1, 502, "乙");
+        m_hall = ::CreateWindowExA(0, "STATIC", "hall", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        CHallLink::Instance().SetHallWindow(m_hall);
+        CHallLink::Instance().SetKey(kKey);
+        BeforeFrame();
+        m_frame = new CMainFrame;
+        ASSERT_TRUE(m_frame->LoadFrame(0, WS_OVERLAPPEDWINDOW));
+        m_app.m_pMainWnd = m_frame;
+        m_frame->MoveWindow(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+        m_frame->InitialUpdateFrame(nullptr, false);
+    }
+    void TearDown() override
+    {
+        m_app.m_pMainWnd = nullptr;
+        if (m_frame && ::IsWindow(m_frame->m_hWnd))
+            m_frame->DestroyWindow();
+        delete m_frame;
+        CHallLink::Instance().SetHallWindow(nullptr);
+        ::DestroyWindow(m_hall);
+        skinppRemoveSkin();
+        MSG msg;
+        ::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    }
+
+    // Settings the frame reads when it is made.
+    virtual void BeforeFrame() {}
+    void WriteSetting(const char* section, const char* key, const std::string& value)
+    {
+        ::WritePrivateProfileStringA(section, key, value.c_str(), m_app.GetSettingsIniPath());
+    }
+
+    // One block of the given kind from the hall window, as the hall sends it.
+    void SendHallBlock(int kind, const unsigned char* plain, size_t size)
+    {
+        std::vector<unsigned char> block = EncipherHallData(kKey, plain, size);
+        COPYDATASTRUCT data = {};
+        data.dwData = static_cast<ULONG_PTR>(kind);
+        data.cbData = static_cast<DWORD>(block.size());
+        data.lpData = block.data();
+        m_frame->SendMessage(WM_COPYDATA, reinterpret_cast<WPARAM>(m_hall), reinterpret_cast<LPARAM>(&data));
+    }
+
+    static constexpr unsigned char kKey[HALL_KEY_BYTES] = {7, 1, 4, 2, 8, 5, 7, 1, 4, 2, 8, 5, 7, 1, 4, 2};
+    CProbeCardApp m_app;
+    CMainFrame* m_frame = nullptr;
+    HWND m_hall = nullptr;
+};
