@@ -166,29 +166,43 @@ TEST_F(ChannelTest, CloseEndsAWaitAtOnce)
 {
     ASSERT_EQ(1, Connect());
     Outcome out{};
-    std::chrono::milliseconds waited{};
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
     std::thread waiter([&] {
-        const auto start = Clock::now();
-        out = Request(111, "", 120000);
-        waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        const Outcome got = Request(114, "", 120000);
+        std::lock_guard<std::mutex> hold(lock);
+        out = got;
+        done = true;
+        ended.notify_all();
     });
-    Sleep(300);
+    // The server never answers; its notice says the request is out.
+    EXPECT_EQ(1u, m_notify.WaitFor(5003, 1, 60000).size());
     m_channel.Close();
+    bool endedByTheClose = false;
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        endedByTheClose = ended.wait_for(hold, std::chrono::seconds(60), [&] { return done; });
+    }
     waiter.join();
+    EXPECT_TRUE(endedByTheClose) << "the wait ran on towards its two minutes";
     EXPECT_EQ(0, out.result);
     EXPECT_EQ(1, out.timedOut);
-    EXPECT_LT(waited, std::chrono::milliseconds(30000));
 }
 
 TEST_F(ChannelTest, OneAwaitedRequestAtATime)
 {
     ASSERT_EQ(1, Connect());
-    std::thread waiter([&] { Request(103, "", 6000); });
-    Sleep(1000);
-    const Outcome second = Request(100, "x", 3000);
+    Outcome first{};
+    std::thread waiter([&] { first = Request(114, "", 120000); });
+    // Once the server has the first, it awaits a reply that never comes.
+    EXPECT_EQ(1u, m_notify.WaitFor(5003, 1, 60000).size());
+    const Outcome second = Request(100, "x", 30000);
     EXPECT_EQ(0, second.result);
     EXPECT_EQ(0, second.timedOut);
+    m_channel.Close();
     waiter.join();
+    EXPECT_EQ(0, first.result);
 }
 
 TEST_F(ChannelTest, SecondConnectionHasANewIdAndSerialsFromOne)
