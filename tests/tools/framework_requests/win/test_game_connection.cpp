@@ -100,6 +100,16 @@ protected:
     CGameConnection m_b{nullptr, 0, 0, 0};
 };
 
+// A connection whose requests would each wait two minutes for a reply: a
+// guard of one minute tells a request that ends early from one that waits.
+class CLongWaitConnection : public CGameConnection
+{
+public:
+    CLongWaitConnection() : CGameConnection(nullptr, 0, 0, 0) {}
+    int GetRequestTimeout(std::int32_t) override { return 120; }
+};
+const auto kGuard = std::chrono::seconds(60);
+
 // The application whose seats and room the requests read and change.
 class CSeatsApp : public CGameApp
 {
@@ -166,9 +176,13 @@ TEST_F(GameConnectionTest, EnterAcceptedAndRefused)
     m_b.SetRequestContext(Context(1102, 11, 2));
     EXPECT_TRUE(Enter(m_b, true, text));   // watching is fine now
 
-    // Leaving frees the chair.
+    // Leaving frees the chair. The leave has no reply; the server answers a
+    // connection's requests in order, so the version check's reply after it
+    // shows the leave was handled.
     EXPECT_TRUE(m_a.LeaveGame(1101, 2));
-    Sleep(200);
+    std::int32_t major = 0;
+    std::int32_t minor = 0;
+    ASSERT_TRUE(m_a.CheckVersion(text, &major, &minor));
     m_b.Close();
     Start(m_b, Context(1102, 11, 2));
     EXPECT_TRUE(Enter(m_b, false, text));
@@ -196,13 +210,16 @@ TEST_F(GameConnectionTest, ServerTextBecomesTheErrorText)
 
 TEST_F(GameConnectionTest, TimeoutReportedWithItsCode)
 {
-    Start(m_a, Context(1301, 13, 0));
-    m_a.SetRequestTimeoutCap(300);
+    // The server never answers this one: the capped wait ends it.
+    CLongWaitConnection connection;
+    ASSERT_TRUE(connection.LoadPacketKey(std::getenv("VORN_DEPLOY_SETTINGS")));
+    Start(connection, Context(1301, 13, 0));
+    connection.SetRequestTimeoutCap(300);
     CString text;
     int sent = 1;
     const auto start = Clock::now();
-    EXPECT_EQ(SendAwaited(m_a, 209003, text, &sent), REQ_RESULT_TIMEOUT);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(SendAwaited(connection, 209003, text, &sent), REQ_RESULT_TIMEOUT);
+    EXPECT_LT(Clock::now() - start, kGuard) << "the cap did not shorten the wait";
     EXPECT_EQ(sent, 0);
     EXPECT_STREQ(text, "请求处理超时。");
 }
@@ -235,11 +252,12 @@ TEST_F(GameConnectionTest, PlayingQueryThatTimesOutLetsThePlayerLeave)
 
 TEST_F(GameConnectionTest, NotConnectedReportedWithoutWaiting)
 {
+    CLongWaitConnection connection;
     CString text;
     int sent = 1;
     const auto start = Clock::now();
-    EXPECT_EQ(SendAwaited(m_a, REQ_TABLE_DATA, text, &sent), REQ_RESULT_NOT_CONNECTED);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(SendAwaited(connection, REQ_TABLE_DATA, text, &sent), REQ_RESULT_NOT_CONNECTED);
+    EXPECT_LT(Clock::now() - start, kGuard) << "it waited for a reply";
     EXPECT_EQ(sent, 0);
     EXPECT_STREQ(text, "与服务器连接断开。");
 }
