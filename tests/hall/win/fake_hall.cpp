@@ -66,8 +66,15 @@ void CFakeHall::Answer(HWND dialog, LPARAM reference)
         return;
     if (mode == FAKE_HALL_LATE)
         ::Sleep(6500);
+    if (mode == FAKE_HALL_WRONG_USER)
+        SendReply(dialog, reference, mode, kOwnUser + 1);
+    SendReply(dialog, reference, mode, kOwnUser);
+}
+
+void CFakeHall::SendReply(HWND dialog, LPARAM reference, int mode, int userId)
+{
     SignReply reply;
-    reply.userId = mode == FAKE_HALL_WRONG_USER ? kOwnUser + 1 : kOwnUser;
+    reply.userId = userId;
     reply.sign = m_sign;
     reply.reference = static_cast<uint32_t>(reference);
     std::vector<unsigned char> plain(mode == FAKE_HALL_LONG_BLOCK ? SIGN_REPLY_SIZE + 40 : SIGN_REPLY_SIZE, 0);

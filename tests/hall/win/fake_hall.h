@@ -14,7 +14,7 @@ enum FakeHallMode
     FAKE_HALL_ANSWER,
     FAKE_HALL_SILENT,
     FAKE_HALL_LATE,          // answers after 6.5 s
-    FAKE_HALL_WRONG_USER,
+    FAKE_HALL_WRONG_USER,    // another user's reply, then the own one
     FAKE_HALL_WRONG_SENDER,  // the block names a window of another process as its sender
     FAKE_HALL_OTHER_WINDOW,  // the block names another window of the hall's process
     FAKE_HALL_SHORT_BLOCK,
@@ -37,6 +37,7 @@ private:
     static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
     void Run();
     void Answer(HWND dialog, LPARAM reference);
+    void SendReply(HWND dialog, LPARAM reference, int mode, int userId);
 
     unsigned char m_key[HALL_KEY_BYTES];
     HWND m_window = nullptr;
