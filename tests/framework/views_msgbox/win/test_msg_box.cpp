@@ -17,6 +17,8 @@ namespace
 HWND g_box = nullptr;
 std::function<void(HWND)> g_action;
 std::vector<std::string> g_countdowns;
+// What the countdown showed as each of the box's own timer ticks came.
+std::vector<std::string> g_shownAtTicks;
 
 BOOL CALLBACK FindBox(HWND wnd, LPARAM)
 {
@@ -50,6 +52,20 @@ void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD)
     }
 }
 
+// Sees every message the modal loop takes, before it is handled.
+LRESULT CALLBACK SeeTicks(int code, WPARAM removed, LPARAM lp)
+{
+    const MSG* msg = reinterpret_cast<const MSG*>(lp);
+    if (code == HC_ACTION && removed == PM_REMOVE && msg->message == WM_TIMER && msg->wParam == 1 &&
+        GetDlgItem(msg->hwnd, IDC_MSGBOX_COUNTDOWN))
+    {
+        char text[16] = {};
+        GetDlgItemTextA(msg->hwnd, IDC_MSGBOX_COUNTDOWN, text, sizeof text);
+        g_shownAtTicks.push_back(text);
+    }
+    return CallNextHookEx(nullptr, code, removed, lp);
+}
+
 struct BoxRun
 {
     INT_PTR result;
@@ -61,12 +77,15 @@ BoxRun RunBox(CGameMessageBox& box, std::function<void(HWND)> action)
 {
     g_box = nullptr;
     g_countdowns.clear();
+    g_shownAtTicks.clear();
     g_action = std::move(action);
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, SeeTicks, nullptr, GetCurrentThreadId());
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, Watch);
     const DWORD start = GetTickCount();
     const INT_PTR result = box.DoModal();
     const DWORD ms = GetTickCount() - start;
     KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(hook);
     g_action = nullptr;
     return {result, box.GetCountdown(), ms};
 }
@@ -130,9 +149,10 @@ TEST(GameMessageBox, LeftAloneEndsAtItsCountdown)
         EXPECT_EQ(style == 0 ? 1 : 2, run.result) << style;
         EXPECT_EQ(0, run.left);
         EXPECT_EQ((std::vector<std::string>{"3", "2", "1"}), g_countdowns) << style;
-        // Never before its three seconds; late timer ticks only make it longer.
-        EXPECT_GE(run.ms, 2500u);
-        EXPECT_LT(run.ms, 30000u);
+        // One second off per tick of its one-second timer, however late the
+        // ticks come: it ends on its third.
+        EXPECT_EQ((std::vector<std::string>{"3", "2", "1"}), g_shownAtTicks) << style;
+        EXPECT_GE(run.ms, 2500u) << "ticks never come early";
     }
     // a countdown of 0 does not run for ever
     CGameMessageBox box;
