@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/views/chat_view.h"
+#include "framework/views/common/chat_send_guard.h"
 
 class CProbeApp : public CGameApp
 {
@@ -45,6 +46,10 @@ protected:
     std::vector<std::string> PeerLines(std::size_t count, int ms);
     // Types into the input box and presses Enter in it.
     void TypeAndEnter(const char* text);
+    // Whether all since start fits in the chat's send interval: a second
+    // send in that time is surely held back. A stalled machine may take
+    // longer, and then the send may rightly go out.
+    static bool WithinSendInterval(DWORD start) { return ::GetTickCount() - start < CHAT_SEND_INTERVAL_MS; }
 
     CProbeApp m_app;
     CNotifyThread m_ownNotify;

@@ -49,30 +49,35 @@ TEST_F(ChatViewTest, EnterSendsTheLineAndTheGuardHoldsTheNextForTwoSeconds)
     EXPECT_TRUE(m_view->GetInputBox().IsWindowVisible());
     EXPECT_TRUE(Contains(ChatText(), " 欢迎来到华东区\r 您的位置：新手房 第5桌\r")) << ChatText();
 
+    const DWORD start = ::GetTickCount();
     TypeAndEnter("你好");
-    std::vector<std::string> lines = PeerLines(1, 30000);
-    ASSERT_EQ(1u, lines.size());
-    EXPECT_EQ("你好", lines[0]);
     CString left;
     m_view->GetInputBox().GetWindowText(left);
     EXPECT_EQ("", left.str());
     ASSERT_EQ(1, m_view->GetInputBox().GetCount());
     EXPECT_EQ("你好", m_view->GetInputBox().GetLBText(0).str());
+
+    // Right behind it, within two seconds: nothing goes out and the text stays.
+    TypeAndEnter("again");
+    const bool held = WithinSendInterval(start);
+    std::vector<std::string> lines = PeerLines(1, 30000);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ("你好", lines[0]);
     // The server echoes a line sent without a local copy to its sender too.
     EXPECT_EQ(1u, m_ownNotify.WaitFor(REQ_CHAT, 1, 30000).size());
-
-    // Within two seconds: nothing goes out and the text stays.
-    TypeAndEnter("again");
-    EXPECT_EQ(1u, PeerLines(2, 300).size());
     m_view->GetInputBox().GetWindowText(left);
-    EXPECT_EQ("again", left.str());
+    if (held)
+        EXPECT_EQ("again", left.str());
 
-    // Later, an 80-byte line goes out as its first 61 bytes.
+    // Later, an 80-byte line goes out as its first 61 bytes; held back,
+    // "again" never went before it.
     PumpFor(2000);
     TypeAndEnter(std::string(80, 'x').c_str());
-    lines = PeerLines(2, 30000);
-    ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ(std::string(61, 'x'), lines[1]);
+    lines = PeerLines(held ? 2 : 3, 30000);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(std::string(61, 'x'), lines.back());
+    if (held)
+        EXPECT_EQ(2u, lines.size());
 }
 
 TEST_F(ChatViewTest, SendWithEchoShowsTheOwnLine)

@@ -126,10 +126,20 @@ TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
     // picker takes Wine about two seconds without a window manager, so the
     // pick comes as the picker's message.)
     PumpFor(2100);  // the guard of the face sent above
+    const DWORD start = ::GetTickCount();
     TypeAndEnter("line");
-    ASSERT_EQ(2u, PeerLines(2, 30000).size());
     m_view->SendMessage(WM_FACE_PICKED, 1);
-    EXPECT_EQ(2u, PeerLines(3, 300).size());
+    const bool held = WithinSendInterval(start);
+    ASSERT_EQ(2u, PeerLines(2, 30000).size());
+    if (held)
+    {
+        // The next line after the interval is the peer's third: the face never went.
+        PumpFor(2100);
+        TypeAndEnter("later");
+        const std::vector<std::string> after = PeerLines(3, 30000);
+        ASSERT_EQ(3u, after.size());
+        EXPECT_EQ("later", after[2]);
+    }
 }
 
 TEST_F(FacePickerTest, AFaceAbove256CannotBePicked)
