@@ -79,7 +79,8 @@ TEST_F(HttpPoster, UnreachableOrBadUrlFailsFast)
     CHttpPoster poster;
     const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(poster.Post(Url("/ok", Peers().Port("refused")).c_str()), "");
-    EXPECT_LT(GetTickCount64() - start, 5000u);
+    // Refused at once: never the connect time-out run out.
+    EXPECT_LT(GetTickCount64() - start, ULONGLONG(CHttpPoster::CONNECT_TIMEOUT_MS));
     EXPECT_EQ(poster.Post("not a url"), "");
     EXPECT_EQ(poster.Post("ftp://127.0.0.1/x"), "");
     EXPECT_EQ(poster.Post(nullptr), "");
