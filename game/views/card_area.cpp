@@ -25,7 +25,11 @@ CCardArea::CCardArea(CTableCanvas* canvas, HMODULE cardLibrary) : m_canvas(canva
     LoadBitmaps(cardLibrary);
 }
 
-CCardArea::~CCardArea() = default;
+CCardArea::~CCardArea()
+{
+    for (const auto& entry : m_prepared)
+        ::DeleteObject(entry.second);
+}
 
 void CCardArea::LoadBitmaps(HMODULE library)
 {

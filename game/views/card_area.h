@@ -6,6 +6,9 @@
 // the queue until the hands are dealt and the clock is on the first player.
 #include <windows.h>
 
+#include <cstdint>
+#include <map>
+
 #include "game/common/card_area_model.h"
 #include "game/common/card_art.h"
 #include "game/common/card_deck.h"
@@ -92,8 +95,15 @@ private:
     void DrawHandSlot(CDC* dc, int seat, int slot, const CRect& area, bool handFaceUp);
     CRect HandCardRect(int seat, int slot, const CRect& area, bool handFaceUp);
 
+    HBITMAP PreparedPicture(const CardArt& art, HDC picture, HDC mask);
+
     CTableCanvas* m_canvas;
     CBitmap m_bitmaps[IDB_CARD_LAST - IDB_CARD_FIRST + 1];
+    // Each picture with its masked-out pixels black, made once: a card then
+    // costs two blits, where every paint draws up to 162 of them.
+    std::map<std::uint64_t, HBITMAP> m_prepared;
+    CDC m_pictureDC;
+    CDC m_maskDC;
     bool m_loaded = false;
     CCardDeck m_deck;
 };

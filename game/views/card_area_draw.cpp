@@ -1,25 +1,80 @@
 // Hands, played cards and the deck as layers of the play area.
 #include "game/views/card_area.h"
 
-#include "framework/app/transparent_blit.h"
+
+namespace
+{
+// DSna: destination AND NOT source.
+const DWORD ROP_DSNA = 0x00220326;
+
+// Monochrome sources: set bits become white, clear bits black.
+void SetMonoColours(HDC dc, COLORREF* oldBk, COLORREF* oldText)
+{
+    *oldBk = ::SetBkColor(dc, RGB(255, 255, 255));
+    *oldText = ::SetTextColor(dc, RGB(0, 0, 0));
+}
+}  // namespace
+
+HBITMAP CCardArea::PreparedPicture(const CardArt& art, HDC picture, HDC mask)
+{
+    const std::uint64_t key = static_cast<std::uint64_t>(art.bitmap) << 48 | static_cast<std::uint64_t>(art.mask) << 32
+                              | static_cast<std::uint64_t>(art.width & 0xffff) << 16
+                              | static_cast<std::uint64_t>(art.height & 0xffff);
+    const auto found = m_prepared.find(key);
+    if (found != m_prepared.end())
+        return found->second;
+    HBITMAP prepared = ::CreateCompatibleBitmap(picture, art.width, art.height);
+    HDC dc = ::CreateCompatibleDC(picture);
+    if (!prepared || !dc)
+    {
+        if (prepared)
+            ::DeleteObject(prepared);
+        if (dc)
+            ::DeleteDC(dc);
+        return nullptr;
+    }
+    HGDIOBJ old = ::SelectObject(dc, prepared);
+    ::BitBlt(dc, 0, 0, art.width, art.height, picture, 0, 0, SRCCOPY);
+    COLORREF bk, text;
+    SetMonoColours(dc, &bk, &text);
+    ::BitBlt(dc, 0, 0, art.width, art.height, mask, 0, 0, ROP_DSNA);
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    m_prepared[key] = prepared;
+    return prepared;
+}
 
 void CCardArea::DrawCard(CDC* dc, int x, int y, const CardArt& art)
 {
-    if (!art.bitmap || art.bitmap < IDB_CARD_FIRST || art.bitmap > IDB_CARD_LAST)
+    if (!art.bitmap || art.bitmap < IDB_CARD_FIRST || art.bitmap > IDB_CARD_LAST || art.mask < IDB_CARD_FIRST
+        || art.mask > IDB_CARD_LAST || art.width <= 0 || art.height <= 0)
         return;
     CBitmap& picture = m_bitmaps[art.bitmap - IDB_CARD_FIRST];
     CBitmap& mask = m_bitmaps[art.mask - IDB_CARD_FIRST];
     // Without the library's bitmaps cards are drawn as nothing.
     if (!picture.GetSafeHandle() || !mask.GetSafeHandle())
         return;
-    CDC pictureDC, maskDC;
-    if (!pictureDC.CreateCompatibleDC(dc) || !maskDC.CreateCompatibleDC(dc))
+    if (!m_pictureDC.GetSafeHdc() && !m_pictureDC.CreateCompatibleDC(dc))
         return;
-    HGDIOBJ oldPicture = pictureDC.SelectObject(&picture);
-    HGDIOBJ oldMask = maskDC.SelectObject(&mask);
-    MaskedBlit(dc, x, y, art.width, art.height, &pictureDC, &maskDC, 0, 0, 0);
-    maskDC.SelectObject(oldMask);
-    pictureDC.SelectObject(oldPicture);
+    if (!m_maskDC.GetSafeHdc() && !m_maskDC.CreateCompatibleDC(dc))
+        return;
+    HGDIOBJ oldMask = m_maskDC.SelectObject(&mask);
+    HGDIOBJ oldPicture = m_pictureDC.SelectObject(&picture);
+    HBITMAP prepared = PreparedPicture(art, m_pictureDC.GetSafeHdc(), m_maskDC.GetSafeHdc());
+    if (prepared)
+    {
+        ::SelectObject(m_pictureDC.GetSafeHdc(), prepared);
+        // The mask clears the card's place, the prepared picture fills it.
+        HDC d = dc->GetSafeHdc();
+        COLORREF bk, text;
+        SetMonoColours(d, &bk, &text);
+        ::BitBlt(d, x, y, art.width, art.height, m_maskDC.GetSafeHdc(), 0, 0, SRCAND);
+        ::BitBlt(d, x, y, art.width, art.height, m_pictureDC.GetSafeHdc(), 0, 0, SRCPAINT);
+        ::SetBkColor(d, bk);
+        ::SetTextColor(d, text);
+    }
+    m_pictureDC.SelectObject(oldPicture);
+    m_maskDC.SelectObject(oldMask);
 }
 
 CRect CCardArea::GetHandAreaRect(int seat)

@@ -1,5 +1,8 @@
 #include "tests/common/win/whole_program.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace
@@ -252,4 +255,49 @@ std::vector<CardOnScreen> FindCards(const ClientPicture& picture, int top, int b
         }
     }
     return cards;
+}
+
+double ShareSameIn(const ClientPicture& a, const ClientPicture& b, const RECT& rect)
+{
+    const int left = rect.left < 0 ? 0 : rect.left;
+    const int top = rect.top < 0 ? 0 : rect.top;
+    const int right = std::min<int>({rect.right, a.width, b.width});
+    const int bottom = std::min<int>({rect.bottom, a.height, b.height});
+    long total = 0;
+    long same = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+        {
+            ++total;
+            if (a.At(x, y) == b.At(x, y))
+                ++same;
+        }
+    return total > 0 ? double(same) / double(total) : 0;
+}
+
+Stopwatch::Stopwatch()
+{
+    ::QueryPerformanceCounter(&m_start);
+}
+
+double Stopwatch::Ms() const
+{
+    LARGE_INTEGER frequency, now;
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&now);
+    return double(now.QuadPart - m_start.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
+void AddBenchFigure(const std::string& name, double value, const char* unit)
+{
+    const char* path = std::getenv("VORN_WHOLE_BENCH");
+    if (!path || !*path)
+        return;
+    std::ofstream out(path, std::ios::app);
+    char figure[64];
+    if (value < 0)
+        std::snprintf(figure, sizeof figure, "not measured");
+    else
+        std::snprintf(figure, sizeof figure, "%.1f %s", value, unit);
+    out << name << ": " << figure << "\n";
 }

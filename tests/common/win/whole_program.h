@@ -60,3 +60,22 @@ struct CardOnScreen
 // The corners of cards with ids from firstId to lastId whose code pixels lie
 // in a band of rows, left to right.
 std::vector<CardOnScreen> FindCards(const ClientPicture& picture, int top, int bottom, int firstId, int lastId);
+
+// The share of the rectangle's pixels (clipped to both pictures) that are
+// the same in both, 0 for an empty rectangle.
+double ShareSameIn(const ClientPicture& a, const ClientPicture& b, const RECT& rect);
+
+// Milliseconds since it was made.
+class Stopwatch
+{
+public:
+    Stopwatch();
+    double Ms() const;
+
+private:
+    LARGE_INTEGER m_start;
+};
+
+// Figures the test measures but never judges: a line each, appended to the
+// file the variable VORN_WHOLE_BENCH names, for scripts/test to print.
+void AddBenchFigure(const std::string& name, double value, const char* unit);

@@ -7,9 +7,12 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "game/app/game_set_dlg_ids.h"
+#include "game/views/operate_view_ids.h"
 #include "game/views/result_dlg_ids.h"
 #include "game/views/table_view_ids.h"
 #include "tests/common/win/whole_program.h"
@@ -57,6 +60,7 @@ protected:
         const std::string hall = Env("VORN_WHOLE_HALL");
         const std::string ini = Env("VORN_WHOLE_HALL_INI");
         ASSERT_FALSE(hall.empty() || ini.empty()) << "run through with-whole-game";
+        m_sinceStart = Stopwatch();
         m_hall = StartProgram("\"" + hall + "\" \"" + ini + "\"");
         ASSERT_NE(m_hall, nullptr);
     }
@@ -100,6 +104,11 @@ protected:
     {
         HWND pass = Control(IDC_TV_PASS);
         HWND thrower = Control(IDC_TV_THROW);
+        if (!m_clockRanOut)
+        {
+            LetClockRunOut();
+            return;
+        }
         if (IsShownAndEnabled(pass))
         {
             ClickButton(pass);
@@ -119,6 +128,52 @@ protected:
         if (m_throws == 1)
             Shot("mid-round");
     }
+    // Opens Settings by its button and closes it by OK.
+    HWND OpenSettings()
+    {
+        ClickButton(Control(IDC_OPERATE_SETTINGS));
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindWindowWithControls(m_process, IDC_SET_SILENCE, IDOK)) && ::IsWindowVisible(dialog); },
+                  kStepMs);
+        return dialog;
+    }
+    // The milliseconds from the click on Settings' OK to the table drawn
+    // again where the dialog lay (the dialog's picture gone from there), or
+    // -1; for the benchmark only.
+    double SettingsRepaintMs()
+    {
+        HWND dialog = OpenSettings();
+        RECT place = {};
+        ClientPicture shown;
+        if (!dialog || !::GetWindowRect(dialog, &place) || !CaptureClient(m_view, &shown))
+            return -1;
+        ::MapWindowPoints(nullptr, m_view, reinterpret_cast<POINT*>(&place), 2);
+        const Stopwatch watch;
+        ClickButton(::GetDlgItem(dialog, IDOK));
+        while (watch.Ms() < kStepMs)
+        {
+            ClientPicture now;
+            if (CaptureClient(m_view, &now) && ShareSameIn(shown, now, place) < 0.5)
+                return watch.Ms();
+            ::Sleep(5);
+        }
+        return -1;
+    }
+    // Once: the own turn left alone until its clock runs out. Automatic play
+    // then leads with one card, or passes while following.
+    void LetClockRunOut()
+    {
+        m_clockRanOut = true;
+        HWND thrower = Control(IDC_TV_THROW);
+        const bool following = IsShownAndEnabled(Control(IDC_TV_PASS));
+        const size_t held = OwnHand().size();
+        ASSERT_GT(held, 0u);
+        ASSERT_TRUE(WaitUntil([&] { return !IsShown(thrower); }, kRoundMs)) << "the own clock never ran out";
+        size_t now = 0;
+        const size_t expected = following ? held : held - 1;
+        WaitUntil([&] { return (now = OwnHand().size()) == expected; }, kStepMs);
+        EXPECT_EQ(expected, now) << (following ? "a pass" : "a lead of one card") << " when the clock ran out";
+    }
     // Plays until the round's result shows; false when it never did.
     bool PlayRound()
     {
@@ -133,8 +188,83 @@ protected:
             },
             kRoundMs);
     }
+    // The milliseconds from the first own card on the screen to the last
+    // one; -1 when no card showed. A picture of the deal is taken at its
+    // first card when shoot is set.
+    double DealMs(bool shoot)
+    {
+        size_t count = 0;
+        Stopwatch sinceFirst;
+        double last = -1;
+        Stopwatch sinceChange;
+        while (sinceChange.Ms() < (count ? 2000 : kStepMs))
+        {
+            const size_t now = OwnHand().size();
+            if (now > count)
+            {
+                if (count == 0 && shoot)
+                    Shot("deal");
+                if (count == 0)
+                    sinceFirst = Stopwatch();
+                count = now;
+                last = sinceFirst.Ms();
+                sinceChange = Stopwatch();
+            }
+            ::Sleep(10);
+        }
+        return last;
+    }
+    // The client's processor time while it sits at the table for 10 s.
+    double IdleCpuMs()
+    {
+        HANDLE client = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, m_process);
+        if (!client)
+            return -1;
+        auto used = [&] {
+            FILETIME created, ended, kernel, user;
+            if (!::GetProcessTimes(client, &created, &ended, &kernel, &user))
+                return -1.0;
+            const auto ticks = [](const FILETIME& t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+            return double(ticks(kernel) + ticks(user)) / 10000.0;
+        };
+        const double before = used();
+        ::Sleep(10000);
+        const double after = used();
+        ::CloseHandle(client);
+        // Where another process's times are not kept, both read 0.
+        return before <= 0 || after <= 0 ? -1 : after - before;
+    }
 
+    // The shown direction button, clicked: the other one shows.
+    void ToggleSortOrder()
+    {
+        HWND ascending = Control(IDC_TV_SORT_ASCENDING);
+        HWND descending = Control(IDC_TV_SORT_DESCENDING);
+        HWND from = IsShown(ascending) ? ascending : descending;
+        HWND to = from == ascending ? descending : ascending;
+        ClickButton(from);
+        ASSERT_TRUE(WaitUntil([&] { return IsShown(to) && !IsShown(from); }, kStepMs));
+        m_descending = to == descending;
+    }
+    // The settings file beside the program.
+    std::string SettingsFile()
+    {
+        HANDLE client = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, m_process);
+        char path[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        const bool ok = client && ::QueryFullProcessImageNameA(client, 0, path, &size);
+        if (client)
+            ::CloseHandle(client);
+        std::string file = ok ? path : "";
+        const size_t dot = file.rfind('.');
+        return dot == std::string::npos ? "" : file.substr(0, dot) + ".ini";
+    }
+
+    Stopwatch m_sinceStart;
+    bool m_descending = false;
+    bool m_clockRanOut = false;
     std::string m_shots;
+    std::string m_settingsFile;
     HANDLE m_hall = nullptr;
     HANDLE m_client = nullptr;
     HWND m_main = nullptr;
@@ -155,6 +285,9 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
         kStartMs))
         << "the client's table";
     m_view = ::GetParent(Control(IDC_TV_START));
+    const bool drawn = WaitUntil([&] { return IsShown(Control(IDC_TV_START)) && !::GetUpdateRect(m_view, nullptr, FALSE); }, kStartMs);
+    AddBenchFigure("client started to table drawn", drawn ? m_sinceStart.Ms() : -1, "ms");
+    AddBenchFigure("client's processor time idle at the table for 10 s", IdleCpuMs(), "ms");
 
     // The main window takes the work area, with or without a window manager.
     RECT work = {};
@@ -178,10 +311,22 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
         // The start button answers the mouse.
         ClickButton(start);
         ASSERT_TRUE(WaitUntil([&] { return !IsShown(start); }, kStepMs)) << "game " << game;
-        const bool dealt = WaitUntil([&] { return !OwnHand().empty(); }, kStepMs);
+        const double dealMs = DealMs(game == 0);
+        ASSERT_GE(dealMs, 0) << "the deal, game " << game;
         if (game == 0)
-            Shot("deal");
-        ASSERT_TRUE(dealt) << "the deal, game " << game;
+        {
+            AddBenchFigure("the deal", dealMs, "ms");
+            AddBenchFigure("table repainted after Settings closed", SettingsRepaintMs(), "ms");
+            // The chosen order outlives Settings' OK.
+            ToggleSortOrder();
+            m_settingsFile = SettingsFile();
+            HWND settings = OpenSettings();
+            ASSERT_NE(settings, nullptr);
+            ClickButton(::GetDlgItem(settings, IDOK));
+            ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(settings) || !::IsWindowVisible(settings); }, kStepMs));
+            EXPECT_TRUE(IsShown(Control(m_descending ? IDC_TV_SORT_DESCENDING : IDC_TV_SORT_ASCENDING)))
+                << "the sort order after Settings";
+        }
         ASSERT_TRUE(PlayRound()) << "game " << game;
         HWND result = ResultDialog();
         ASSERT_NE(result, nullptr);
@@ -195,4 +340,7 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
     ::PostMessageA(m_main, WM_CLOSE, 0, 0);
     EXPECT_TRUE(HasEnded(m_client, kStartMs));
     EXPECT_TRUE(HasEnded(m_hall, kStartMs));
+    // The order is saved at exit.
+    ASSERT_FALSE(m_settingsFile.empty());
+    EXPECT_EQ(m_descending, ::GetPrivateProfileIntA("GAMESET", "SortFlag", -1, m_settingsFile.c_str()) == 1);
 }
