@@ -148,6 +148,9 @@ public:
     CString GetLevelName(int levelIndex) const;
     // The hall's enter data; see StoreEnterData.
     EnterTables& GetTables() { return m_tables; }
+    // Stores the hall's enter data (logged when refused); TRUE when the own
+    // entry is there and agrees with the launch record.
+    BOOL StoreEnterData(const unsigned char* data, size_t size);
     // A whole table record from the server, checked before it replaces the
     // game's; false (logged) when refused or when the game keeps none.
     BOOL StoreGameTableInfo(const unsigned char* record, size_t size);

@@ -41,6 +41,8 @@ struct RequestContext
 // The largest game-table record the enter and table-data replies carry.
 const int GAME_TABLE_DATA_MAX = 756;
 
+class CGameApp;
+
 // The client's one connection to the game server: a message channel that
 // connects directly or through the hall's proxy, and one synchronous request
 // envelope for every request. Runs on the user-interface thread.
@@ -120,6 +122,9 @@ public:
     const EnterDecision& GetLastEnterDecision() const { return m_lastEnter; }
     // A user's chair at the own table, -1 when unknown.
     virtual std::int32_t GetUserChair(std::int32_t userId);
+    // The running application, looked up at each use; null when the
+    // process's application is not a game.
+    static CGameApp* GetApp();
 
 protected:
     int SendChatRecord(std::int32_t requestId, const char* text);
