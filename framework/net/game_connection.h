@@ -101,6 +101,8 @@ public:
     // A random table, for a player in rooms with configuration bits 1 and 7;
     // success stops the table view's start deadline.
     virtual int RequestRandomTable(CString& text);
+    // A start request whose replies are those of the random table.
+    virtual int StartWithLimits(CString& text);
 
     // The packet key from the deployment settings file ([GameServer]
     // PacketKey); false when it is missing or malformed. Never logged.
@@ -136,6 +138,9 @@ protected:
                       std::int32_t& amount);
     int SendHeadRecord(CString& text, std::int32_t requestId, std::int32_t& result, unsigned char** reply,
                        int& length, int replyWanted);
+    // A request that may start the table: success stops the no-start
+    // countdown, a silver limit offers the safe box.
+    int SendTableStart(CString& text, std::int32_t requestId);
 
 private:
     int m_serverPort = 0;
