@@ -58,7 +58,8 @@ public:
     virtual void PromptStoreSilver(const unsigned char* body, int size);
     virtual void ApplyTableEnterRecord(const unsigned char* record, int size);
     virtual void UpdateSeatNames(const unsigned char* entries, int size);
-    virtual void OnLowIncomeConfig(BOOL success, const char* errorText, int unused, int config);
+    // config: the reply's LOW_INCOME_CONFIG_BLOCK_SIZE bytes, zeros on failure.
+    virtual void OnLowIncomeConfig(BOOL success, const char* errorText, int value, const unsigned char* config);
     virtual void OnLowIncomeTaken(BOOL success, const char* errorText, int unused1, int unused2, int amount);
     virtual BOOL UpdateUserClothing(int userId, int chair, int value);
     virtual BOOL UpdateUserMember(int userId, int chair, int flag);
