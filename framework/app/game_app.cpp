@@ -3,6 +3,7 @@
 #include "framework/app/game_comm_thread.h"
 #include "framework/app/game_frame_wnd.h"
 #include "framework/app/machine_settings.h"
+#include "framework/controls/chat_rich_edit.h"
 #include "framework/views/game_table_view.h"
 #include "framework/views/skin_settings.h"
 #include "platform/mfc/async_socket.h"
@@ -13,12 +14,6 @@ namespace
 {
 const unsigned kLogFlags = 0xA001D;
 const DWORD kFailureShowMs = 3000;
-
-void LoadRichEdit2()
-{
-    if (!::GetModuleHandleA("riched20.dll"))
-        ::LoadLibraryA("riched20.dll");
-}
 }
 
 CGameApp::CGameApp(const char* appName, int defaultPort, int versionMajor, int versionMinor)
@@ -39,13 +34,16 @@ BOOL CGameApp::InitInstance()
         return FALSE;
     if (!ParseLaunchRecord())
         return FALSE;
+    AfxEnableControlContainer();
+    Enable3dControls();
     RegisterSocketWindowClass();
     if (!AfxSocketInit())
     {
         ::MessageBoxA(nullptr, "Windows通信端口初始化失败。", m_appName, MB_OK | MB_ICONSTOP);
         return FALSE;
     }
-    LoadRichEdit2();
+    // A chat view without it shows no text; the start goes on either way.
+    EnsureRichEdit2();
     if (!StartCommThread())
         return FALSE;
     return ConnectGameServer();

@@ -58,7 +58,8 @@ public:
     virtual void PromptStoreSilver(const unsigned char* body, int size);
     virtual void ApplyTableEnterRecord(const unsigned char* record, int size);
     virtual void UpdateSeatNames(const unsigned char* entries, int size);
-    virtual void OnLowIncomeConfig(BOOL success, const char* errorText, int unused, int config);
+    // config: the reply's LOW_INCOME_CONFIG_BLOCK_SIZE bytes, zeros on failure.
+    virtual void OnLowIncomeConfig(BOOL success, const char* errorText, int value, const unsigned char* config);
     virtual void OnLowIncomeTaken(BOOL success, const char* errorText, int unused1, int unused2, int amount);
     virtual BOOL UpdateUserClothing(int userId, int chair, int value);
     virtual BOOL UpdateUserMember(int userId, int chair, int flag);
@@ -148,6 +149,9 @@ public:
     CString GetLevelName(int levelIndex) const;
     // The hall's enter data; see StoreEnterData.
     EnterTables& GetTables() { return m_tables; }
+    // Stores the hall's enter data (logged when refused); TRUE when the own
+    // entry is there and agrees with the launch record.
+    BOOL StoreEnterData(const unsigned char* data, size_t size);
     // A whole table record from the server, checked before it replaces the
     // game's; false (logged) when refused or when the game keeps none.
     BOOL StoreGameTableInfo(const unsigned char* record, size_t size);

@@ -144,7 +144,7 @@ void CGameApp::PromptStoreSilver(const unsigned char* body, int size)
     MessageBoxModal(StoreSilverQuestion(maximum, carried).c_str(), "确定", "取消", &seconds, kStyleQuestion);
 }
 
-void CGameApp::OnLowIncomeConfig(BOOL success, const char* errorText, int, int)
+void CGameApp::OnLowIncomeConfig(BOOL success, const char* errorText, int, const unsigned char*)
 {
     if (!success)
         AppendChatText(LowIncomeChatLine(errorText, "获取低保活动配置失败!").c_str());

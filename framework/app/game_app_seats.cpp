@@ -199,3 +199,15 @@ BOOL CGameApp::UpdateUserMember(int userId, int chair, int flag)
 {
     return ::UpdateUserMember(&m_tables, userId, chair, flag);
 }
+
+BOOL CGameApp::StoreEnterData(const unsigned char* data, size_t size)
+{
+    const OwnSeat own{GetUserId(), GetChairNo(), IsWatching() ? 1 : 0};
+    std::string error;
+    const EnterResult result = ::StoreEnterData(data, size, own, &m_tables, &error);
+    if (result == ENTER_BAD_BLOCK)
+        LogWrite("enter data refused: %s", error.c_str());
+    else if (result == ENTER_OWN_MISSING)
+        LogWriteLine("enter data stored without a valid own entry");
+    return result == ENTER_OK;
+}

@@ -3,9 +3,6 @@
 #include "framework/app/game_app.h"
 #include "framework/app/game_frame_wnd.h"
 
-#include <string>
-
-#include "framework/app/common/enter_data.h"
 #include "framework/app/common/hall_messages.h"
 #include "framework/app/common/hall_records.h"
 #include "framework/app/common/hall_watchers.h"
@@ -52,16 +49,7 @@ BOOL CGameFrameWnd::OnCopyData(CWnd* sender, COPYDATASTRUCT* data)
 void CGameFrameWnd::OnEnterData(const std::vector<unsigned char>& plain)
 {
     CGameApp* app = GetGameApp();
-    if (!app)
-        return;
-    const OwnSeat own{app->GetUserId(), app->GetChairNo(), app->IsWatching() ? 1 : 0};
-    std::string error;
-    const EnterResult result = StoreEnterData(plain.data(), plain.size(), own, &app->GetTables(), &error);
-    if (result == ENTER_BAD_BLOCK)
-        LogWrite("enter data refused: %s", error.c_str());
-    else if (result == ENTER_OWN_MISSING)
-        LogWriteLine("enter data stored without a valid own entry");
-    else
+    if (app && app->StoreEnterData(plain.data(), plain.size()))
         PostMessage(WM_ENTER_DATA_READY);
 }
 

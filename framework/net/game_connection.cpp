@@ -199,13 +199,18 @@ int CGameConnection::SendRequest(CString& text, std::int32_t requestId, int& len
     return outcome.ok ? 1 : 0;
 }
 
+CGameApp* CGameConnection::GetApp()
+{
+    return dynamic_cast<CGameApp*>(AfxGetApp());
+}
+
 RequestContext CGameConnection::GetRequestContext()
 {
     // The application's values as they stand at this request: the own entry
     // arrives with the hall's enter data, the chair may change later.
     if (!m_hasContext)
     {
-        if (CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp()))
+        if (CGameApp* app = GetApp())
             return app->BuildRequestContext();
     }
     return m_context;
@@ -213,7 +218,7 @@ RequestContext CGameConnection::GetRequestContext()
 
 std::int32_t CGameConnection::GetUserChair(std::int32_t userId)
 {
-    CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp());
+    CGameApp* app = GetApp();
     return app ? app->GetUserChair(userId) : -1;
 }
 
@@ -282,7 +287,7 @@ void CGameConnection::StoreTableData(const unsigned char* data, int length)
         return;
     m_tableData.assign(reinterpret_cast<const char*>(data),
                        static_cast<std::size_t>(length < GAME_TABLE_DATA_MAX ? length : GAME_TABLE_DATA_MAX));
-    if (CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp()))
+    if (CGameApp* app = GetApp())
         app->StoreGameTableInfo(data, static_cast<std::size_t>(length));
 }
 
@@ -339,7 +344,7 @@ int CGameConnection::QueryPlaying()
     const bool replied = SendHeadRecord(text, REQ_QUERY_PLAYING, result, &reply, length, 1) != 0;
     std::int32_t options = 0;
     // The room's options follow the latest reply.
-    CGameApp* app = dynamic_cast<CGameApp*>(AfxGetApp());
+    CGameApp* app = GetApp();
     if (replied && app && ReadFirstInt(reply, static_cast<std::size_t>(length), options))
         app->GetTables().room.SetRoomOptions(options);
     FreeReply(reply);

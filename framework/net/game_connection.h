@@ -41,6 +41,8 @@ struct RequestContext
 // The largest game-table record the enter and table-data replies carry.
 const int GAME_TABLE_DATA_MAX = 756;
 
+class CGameApp;
+
 // The client's one connection to the game server: a message channel that
 // connects directly or through the hall's proxy, and one synchronous request
 // envelope for every request. Runs on the user-interface thread.
@@ -99,6 +101,8 @@ public:
     // A random table, for a player in rooms with configuration bits 1 and 7;
     // success stops the table view's start deadline.
     virtual int RequestRandomTable(CString& text);
+    // A start request whose replies are those of the random table.
+    virtual int StartWithLimits(CString& text);
 
     // The packet key from the deployment settings file ([GameServer]
     // PacketKey); false when it is missing or malformed. Never logged.
@@ -120,6 +124,9 @@ public:
     const EnterDecision& GetLastEnterDecision() const { return m_lastEnter; }
     // A user's chair at the own table, -1 when unknown.
     virtual std::int32_t GetUserChair(std::int32_t userId);
+    // The running application, looked up at each use; null when the
+    // process's application is not a game.
+    static CGameApp* GetApp();
 
 protected:
     int SendChatRecord(std::int32_t requestId, const char* text);
@@ -131,6 +138,9 @@ protected:
                       std::int32_t& amount);
     int SendHeadRecord(CString& text, std::int32_t requestId, std::int32_t& result, unsigned char** reply,
                        int& length, int replyWanted);
+    // A request that may start the table: success stops the no-start
+    // countdown, a silver limit offers the safe box.
+    int SendTableStart(CString& text, std::int32_t requestId);
 
 private:
     int m_serverPort = 0;

@@ -1,4 +1,4 @@
-// The table requests: change table and random table.
+// The table requests: change table, random table and start with limits.
 #include "framework/app/game_app.h"
 
 #include "framework/net/common/request_ids.h"
@@ -32,24 +32,35 @@ int CGameConnection::ChangeTable(CString& text)
 int CGameConnection::RequestRandomTable(CString& text)
 {
     text.Empty();
-    CGameApp* app = GetGameApp();
+    CGameApp* app = GetApp();
     if (!app || GetRequestContext().watching || !app->HasRoomConfigBit1() || !app->HasRoomConfigBit7())
         return 0;
+    return SendTableStart(text, REQ_RANDOM_TABLE);
+}
+
+int CGameConnection::StartWithLimits(CString& text)
+{
+    return SendTableStart(text, REQ_START_WITH_LIMITS);
+}
+
+int CGameConnection::SendTableStart(CString& text, std::int32_t requestId)
+{
     std::int32_t result = 0;
     int length = 0;
     unsigned char* reply = nullptr;
-    if (!SendHeadRecord(text, REQ_RANDOM_TABLE, result, &reply, length, 1))
+    if (!SendHeadRecord(text, requestId, result, &reply, length, 1))
         return 0;
     int ok = 0;
+    CGameApp* app = GetApp();
     if (result == REQ_RESULT_OK)
     {
         if (CGameTableView* table = GetMainTableView())
             table->StopNoStartCountdown();
         ok = 1;
     }
-    else if (result == REQ_RESULT_SILVER_TOO_LOW)
+    else if (result == REQ_RESULT_SILVER_TOO_LOW && app)
         app->PromptTakeSilver(reply, length);
-    else if (result == REQ_RESULT_SILVER_TOO_HIGH)
+    else if (result == REQ_RESULT_SILVER_TOO_HIGH && app)
         app->PromptStoreSilver(reply, length);
     delete[] reply;
     return ok;

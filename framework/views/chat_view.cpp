@@ -294,7 +294,7 @@ void CGameChatView::ShowFacePicker()
     {
         CWaitCursor wait;
         const char* wndClass = AfxRegisterWndClass(0);
-        if (!m_facePicker.CreateEx(0, wndClass, "", WS_POPUP | WS_BORDER | WS_SYSMENU, CRect(0, 0, 0, 0), this, 0))
+        if (!m_facePicker.CreateEx(0, wndClass, "", WS_POPUP | WS_CHILD | WS_BORDER | WS_SYSMENU, CRect(0, 0, 0, 0), this, 0))
         {
             LogWrite("face picker not created");
             return;

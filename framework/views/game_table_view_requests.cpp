@@ -10,13 +10,6 @@ namespace
 {
 const char* const WAIT_LOW_INCOME_CONFIG = "正在获取低保配置，请稍等......";
 const char* const WAIT_LOW_INCOME = "正在领取低保，请稍等......";
-
-std::int32_t FirstWord(const unsigned char* block)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
-                                     static_cast<std::uint32_t>(block[2]) << 16 |
-                                     static_cast<std::uint32_t>(block[3]) << 24);
-}
 } // namespace
 
 void CGameTableView::ChangeTable()
@@ -54,7 +47,7 @@ void CGameTableView::RequestLowIncomeConfig(int value)
     unsigned char block[LOW_INCOME_CONFIG_BLOCK_SIZE] = {};
     const int ok = connection ? connection->GetLowIncomeConfig(text, value, block) : 0;
     app->ShowWaitText(WAIT_LOW_INCOME_CONFIG, FALSE);
-    app->OnLowIncomeConfig(ok ? TRUE : FALSE, text, value, FirstWord(block));
+    app->OnLowIncomeConfig(ok ? TRUE : FALSE, text, value, block);
 }
 
 namespace

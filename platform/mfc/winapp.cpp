@@ -5,6 +5,7 @@
 namespace
 {
 CWinApp* g_app = nullptr;
+bool g_controlContainer = false;
 }
 
 CWinApp::CWinApp(const char* appName) : m_strAppName(appName)
@@ -25,6 +26,22 @@ CWinApp::~CWinApp()
 BOOL CWinApp::InitInstance()
 {
     return TRUE;
+}
+
+BOOL CWinApp::Enable3dControls()
+{
+    m_3dControls = TRUE;
+    return TRUE;
+}
+
+void AfxEnableControlContainer()
+{
+    g_controlContainer = true;
+}
+
+bool AfxControlContainerEnabled()
+{
+    return g_controlContainer;
 }
 
 void CWinApp::BeginWaitCursor()

@@ -20,6 +20,11 @@ public:
     void BeginWaitCursor();
     void EndWaitCursor();
 
+    // The system draws the 3-D faces of controls itself: this only records
+    // that the program asked for them.
+    BOOL Enable3dControls();
+    BOOL Are3dControlsEnabled() const { return m_3dControls; }
+
     HINSTANCE m_hInstance = nullptr;
     // The command line behind the program's name, as the system passed it.
     const char* m_lpCmdLine = "";
@@ -27,6 +32,7 @@ public:
     CString m_strAppName;
 
 private:
+    BOOL m_3dControls = FALSE;
     int m_waitCursorCount = 0;
     HCURSOR m_cursorBeforeWait = nullptr;
 };
@@ -44,6 +50,10 @@ public:
 CWinApp* AfxGetApp();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
+// Dialogs of this layer host any control of it; the switch only records that
+// the program asked for containers, before its first dialog.
+void AfxEnableControlContainer();
+bool AfxControlContainerEnabled();
 int AfxMessageBox(const char* text, UINT type = MB_OK);
 // The body of WinMain: the exit code of the application's run.
 int AfxWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int cmdShow);

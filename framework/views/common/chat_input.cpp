@@ -29,9 +29,8 @@ std::vector<std::string> ReadPhraseFile(const std::string& path)
             line.pop_back();
         std::vector<char> buffer(line.begin(), line.end());
         buffer.push_back('\0');
-        const std::string phrase = TrimSpaces(buffer.data());
-        if (!phrase.empty())
-            phrases.push_back(phrase);
+        // A blank line stays, as an empty choice of the list.
+        phrases.push_back(TrimSpaces(buffer.data()));
     }
     return phrases;
 }

@@ -8,5 +8,5 @@ std::string CutChatInput(const std::string& text);
 
 // The phrases of a text file, one a line: at most 1023 bytes of each line
 // (cut on a character boundary), line ends and blanks at both ends removed,
-// empty lines left out. A file that does not open gives none.
+// blank lines kept as empty phrases. A file that does not open gives none.
 std::vector<std::string> ReadPhraseFile(const std::string& path);

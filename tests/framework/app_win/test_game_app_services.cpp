@@ -14,6 +14,7 @@
 #include "framework/app/game_comm_thread.h"
 #include "support/log.h"
 #include "support/log_clock.h"
+#include "tests/framework/enter_data_builder.h"
 
 namespace
 {
@@ -166,6 +167,38 @@ TEST(GameAppTest, SeatServicesAndBadServerRecords)
     app.ApplyTableEnterRecord(shortRecord, sizeof shortRecord);
     EXPECT_EQ(12, app.GetChairUserId(2));
     EXPECT_EQ(1, app.GetChairNo());
+}
+
+TEST(GameAppTest, EnterDataIsStoredThroughTheApplicationWhichTheConnectionFinds)
+{
+    CProbeApp app;
+    EXPECT_EQ(&app, CGameConnection::GetApp());
+    app.Launch().userId = 501;
+    app.Launch().chairNo = 2;
+    struct Case
+    {
+        const char* what;
+        int ownChair;
+        int length;  // -1: the whole block
+        BOOL stored;
+        int seatTwo;
+    };
+    const Case cases[] = {
+        {"own entry at the own chair", 2, -1, TRUE, 501},
+        {"own entry at another chair", 3, -1, FALSE, 0},
+        {"block cut inside the records", 2, 619, FALSE, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        app.Tables() = EnterTables();
+        EnterDataBuilder b;
+        b.players = {{500, 0, 0, 0, "甲"}, {501, c.ownChair, 0, 0, "自己"}};
+        const std::vector<unsigned char> block = b.Build();
+        const size_t size = c.length < 0 ? block.size() : static_cast<size_t>(c.length);
+        EXPECT_EQ(c.stored, app.StoreEnterData(block.data(), size));
+        EXPECT_EQ(c.seatTwo, app.GetChairUserId(2));
+    }
 }
 
 }  // namespace

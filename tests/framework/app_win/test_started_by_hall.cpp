@@ -30,6 +30,7 @@ TEST_F(StartedByHallTest, ConnectsPassesTheVersionCheckAndReportsItsExit)
         << hall;
     EXPECT_EQ(0u, Count(hall, "sender=0 ")) << hall;
     EXPECT_NE(std::string::npos, hall.find("client ended with exit code 0")) << hall;
+    EXPECT_NE(std::string::npos, client.find("controls: container 1, 3-D 1; rich edit 1.0 1, 2.0 1")) << client;
     EXPECT_NE(std::string::npos, client.find("main window created: 1")) << client;
     EXPECT_NE(std::string::npos, client.find("main window closed")) << client;
     EXPECT_EQ(std::string::npos, client.find("terminated")) << client;

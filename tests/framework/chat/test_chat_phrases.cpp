@@ -7,7 +7,7 @@
 
 #include "tests/common/temp_file.h"
 
-TEST(ChatPhrasesTest, LinesTrimmedWithoutLineEndsOrEmptyLines)
+TEST(ChatPhrasesTest, LinesTrimmedWithoutLineEndsAndBlankLinesKept)
 {
     const std::string path = FreshTestTempPath("phrases.txt");
     {
@@ -15,11 +15,8 @@ TEST(ChatPhrasesTest, LinesTrimmedWithoutLineEndsOrEmptyLines)
         out << "  你好 \r\n\r\n   \nbye\n" << std::string(1500, 'x') << "\nlast";
     }
     const std::vector<std::string> phrases = ReadPhraseFile(path);
-    ASSERT_EQ(4u, phrases.size());
-    EXPECT_EQ("你好", phrases[0]);
-    EXPECT_EQ("bye", phrases[1]);
-    EXPECT_EQ(std::string(1023, 'x'), phrases[2]);
-    EXPECT_EQ("last", phrases[3]);
+    const std::vector<std::string> expected = {"你好", "", "", "bye", std::string(1023, 'x'), "last"};
+    EXPECT_EQ(expected, phrases);
     std::remove(path.c_str());
     EXPECT_TRUE(ReadPhraseFile(path).empty());
 }

@@ -124,6 +124,9 @@ public:
     {
         if (!CGameApp::InitInstance())
             return FALSE;
+        LogWrite("controls: container %d, 3-D %d; rich edit 1.0 %d, 2.0 %d", AfxControlContainerEnabled() ? 1 : 0,
+                 Are3dControlsEnabled() ? 1 : 0, ::GetModuleHandleA("riched32.dll") ? 1 : 0,
+                 ::GetModuleHandleA("riched20.dll") ? 1 : 0);
         const bool created = m_frame.CreateFrame(GetWindowTitle());
         LogWrite("main window created: %d", created ? 1 : 0);
         if (!created)

@@ -94,6 +94,8 @@ TEST_F(FacePickerTest, PickingAFaceSendsItAsAChatLine)
     ASSERT_TRUE(picker.IsWindowVisible());
     // 1, 2, 12 and 300: not 0, a letter, a read-only file or one that is no bitmap.
     EXPECT_EQ(4, picker.GetFaceCount());
+    EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_CHILD | WS_BORDER | WS_SYSMENU),
+              picker.GetStyle() & (WS_POPUP | WS_CHILD | WS_BORDER | WS_SYSMENU));
     CRect grid;
     CRect button;
     picker.GetWindowRect(&grid);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/app/common/room_bits.h"
+#include "framework/net/common/low_income_record.h"
 #include "framework/views/game_table_view.h"
 #include "platform/mfc/frame_wnd.h"
 #include "test_table_view_ids.h"
@@ -36,6 +37,7 @@ public:
         m_value = value;
         block[0] = 0x34;
         block[1] = 0x12;
+        block[LOW_INCOME_CONFIG_BLOCK_SIZE - 1] = 0x56;
         text = "配置";
         return m_answer;
     }
@@ -63,9 +65,10 @@ public:
     CProbeApp() : CGameApp("Vorn", 31377, 4, 1) {}
     CGameConnection* GetConnection() override { return &m_connection; }
     void SetRoomConfig(int config) { m_tables.room.SetRoomConfig(config); }
-    void OnLowIncomeConfig(BOOL success, const char* text, int value, int config) override
+    void OnLowIncomeConfig(BOOL success, const char* text, int value, const unsigned char* config) override
     {
-        m_results.push_back({success, value, config, CString(text)});
+        m_results.push_back({success, value, config[0] | config[1] << 8, CString(text),
+                             std::vector<unsigned char>(config, config + LOW_INCOME_CONFIG_BLOCK_SIZE)});
     }
     void OnLowIncomeTaken(BOOL success, const char* text, int value, int kind, int amount) override
     {
@@ -77,6 +80,7 @@ public:
         int value;
         int last;
         CString text;
+        std::vector<unsigned char> block = {};
     };
     CProbeConnection m_connection;
     std::vector<Result> m_results;
@@ -320,6 +324,8 @@ TEST_F(TableViewTest, LowIncomeResultsReachTheApplication)
     EXPECT_EQ(m_app.m_results[0].value, 9);
     EXPECT_EQ(m_app.m_results[0].last, 0x1234);
     EXPECT_STREQ(m_app.m_results[0].text.GetString(), "配置");
+    ASSERT_EQ(m_app.m_results[0].block.size(), static_cast<size_t>(LOW_INCOME_CONFIG_BLOCK_SIZE));
+    EXPECT_EQ(m_app.m_results[0].block.back(), 0x56);
     EXPECT_TRUE(m_app.m_results[1].success);
     EXPECT_EQ(m_app.m_results[1].value, 302);
     EXPECT_EQ(m_app.m_results[1].last, 500);

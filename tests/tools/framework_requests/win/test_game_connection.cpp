@@ -413,6 +413,30 @@ TEST_F(GameConnectionTest, ReplyBlocksAreCopiedOnlyWhenWhole)
     EXPECT_STREQ(text, "您的保险箱里的银子不够。");
 }
 
+// Records the silver prompts instead of showing them.
+class CSilverPromptApp : public CGameApp
+{
+public:
+    CSilverPromptApp() : CGameApp("Vorn", 31377, 4, 1) {}
+    void PromptTakeSilver(const unsigned char* body, int size) override
+    {
+        m_takeSize = size;
+        m_firstByte = body && size > 0 ? body[0] : -1;
+    }
+    int m_takeSize = -1;
+    int m_firstByte = -1;
+};
+
+TEST_F(GameConnectionTest, StartWithLimitsOffersSilverWhenTheServerSaysTooLittle)
+{
+    CSilverPromptApp app;
+    Start(m_a, Context(1801, 18, 0));
+    CString text;
+    EXPECT_EQ(0, m_a.StartWithLimits(text));
+    EXPECT_EQ(16, app.m_takeSize);
+    EXPECT_EQ(1, app.m_firstByte);
+}
+
 TEST_F(GameConnectionTest, ASecondConnectReplacesTheFirst)
 {
     Start(m_a, Context(1801, 18, 0));
