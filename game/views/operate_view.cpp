@@ -1,5 +1,6 @@
 #include "game/views/operate_view.h"
 
+#include "framework/app/comm_forward.h"
 #include "framework/app/fill_tiled.h"
 #include "framework/app/game_app.h"
 #include "framework/app/game_frame_wnd.h"
@@ -115,7 +116,11 @@ void COperateView::OpenSkinMenu(CWnd* main)
     CRect place;
     button->GetWindowRect(&place);
     main->ScreenToClient(&place);
-    main->SendMessage(WM_SKIN_MENU, reinterpret_cast<WPARAM>(&place));
+    // The frame acts only on a place this process listed.
+    const WPARAM record = reinterpret_cast<WPARAM>(&place);
+    IssuePostedRecord(WM_SKIN_MENU, record, 0);
+    main->SendMessage(WM_SKIN_MENU, record);
+    WithdrawPostedRecord(WM_SKIN_MENU, record, 0);
 }
 
 BOOL COperateView::OnCommand(WPARAM wp, LPARAM lp)

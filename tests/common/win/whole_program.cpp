@@ -1,5 +1,7 @@
 #include "tests/common/win/whole_program.h"
 
+#include "tests/common/win/bitmap_file.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -202,34 +204,7 @@ bool CaptureClient(HWND window, ClientPicture* out)
 
 bool SavePicture(const ClientPicture& picture, const std::string& path)
 {
-    const int rowBytes = (picture.width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER head = {};
-    head.biSize = sizeof head;
-    head.biWidth = picture.width;
-    head.biHeight = picture.height;
-    head.biPlanes = 1;
-    head.biBitCount = 24;
-    head.biSizeImage = static_cast<DWORD>(rowBytes) * picture.height;
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof head;
-    file.bfSize = file.bfOffBits + head.biSizeImage;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&head), sizeof head);
-    std::vector<unsigned char> row(rowBytes, 0);
-    for (int y = picture.height - 1; y >= 0; --y)
-    {
-        for (int x = 0; x < picture.width; ++x)
-        {
-            const COLORREF c = picture.At(x, y);
-            row[3 * x] = GetBValue(c);
-            row[3 * x + 1] = GetGValue(c);
-            row[3 * x + 2] = GetRValue(c);
-        }
-        out.write(reinterpret_cast<const char*>(row.data()), rowBytes);
-    }
-    return static_cast<bool>(out);
+    return WriteBitmapFile(path, picture.width, picture.height, [&picture](int x, int y) { return picture.At(x, y); });
 }
 
 std::vector<CardOnScreen> FindCards(const ClientPicture& picture, int top, int bottom, int firstId, int lastId)

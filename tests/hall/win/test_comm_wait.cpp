@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "fake_hall.h"
+#include "tests/common/win/bitmap_file.h"
 #include "framework/app/comm_wait_dlg.h"
 #include "framework/app/comm_wait_ids.h"
 #include "framework/app/hall_link.h"
@@ -33,40 +34,11 @@ std::string TempFolder()
     return folder;
 }
 
-// A 24-bit bitmap of one colour.
-void WriteSolidBitmap(const std::string& path, int width, int height, COLORREF colour)
-{
-    const int stride = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + stride * height;
-    std::string pixels(size_t(stride) * height, '\0');
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            char* p = &pixels[size_t(y) * stride + x * 3];
-            p[0] = static_cast<char>(GetBValue(colour));
-            p[1] = static_cast<char>(GetGValue(colour));
-            p[2] = static_cast<char>(GetRValue(colour));
-        }
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-}
-
 std::string WriteSkin(const std::string& name, const char* bitmapLine)
 {
     const std::string folder = TempFolder() + name + "\\";
     ::CreateDirectoryA(folder.c_str(), nullptr);
-    WriteSolidBitmap(folder + "wait.bmp", 32, 9, kBackColour);
+    WriteSolidBitmapFile(folder + "wait.bmp", 32, 9, kBackColour);
     std::ofstream ini(folder + "skin.ini");
     ini << "[BitmapResource]\r\n" << bitmapLine << "\r\n[CommColors]\r\nWaitBarfg=200 0 0\r\nWaitBarbg=0 0 200\r\n";
     return folder + "skin.ini";

@@ -208,8 +208,11 @@ TEST_F(ChatViewTest, InputRowLayoutPhrasesClearingAndLotteryLines)
     }
     m_view->LoadPhrases(phrases.c_str());
     std::remove(phrases.c_str());
-    ASSERT_EQ(2, m_view->GetInputBox().GetCount());
+    // A blank line is kept as an empty phrase.
+    ASSERT_EQ(3, m_view->GetInputBox().GetCount());
     EXPECT_EQ("快点吧", m_view->GetInputBox().GetLBText(0).str());
+    EXPECT_EQ("", m_view->GetInputBox().GetLBText(1).str());
+    EXPECT_EQ("再来一局", m_view->GetInputBox().GetLBText(2).str());
 
     // Lottery lines go through the application's chat service.
     std::vector<unsigned char> broadcast = Body(60, {{16, 1}});

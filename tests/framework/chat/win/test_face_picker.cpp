@@ -5,31 +5,13 @@
 #include <cstdio>
 
 #include "tests/common/temp_file.h"
+#include "tests/common/win/bitmap_file.h"
 
 namespace
 {
 bool WriteBitmap(const std::string& path)
 {
-    const int size = 20;
-    const int stride = (size * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = size;
-    info.biHeight = size;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * size);
-    std::vector<unsigned char> pixels(static_cast<size_t>(stride * size), 0x40);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    std::fwrite(&file, sizeof file, 1, f);
-    std::fwrite(&info, sizeof info, 1, f);
-    std::fwrite(pixels.data(), 1, pixels.size(), f);
-    return std::fclose(f) == 0;
+    return WriteSolidBitmapFile(path, 20, 20, RGB(0x40, 0x40, 0x40));
 }
 
 class FacePickerTest : public ChatViewTest

@@ -6,31 +6,14 @@
 
 #include "framework/controls/chat_rich_edit.h"
 #include "framework/controls/common/chat_link.h"
+#include "tests/common/win/bitmap_file.h"
 
 namespace
 {
 // Writes a small 24-bit bitmap file.
-bool WriteBitmapFile(const std::string& path, int size)
+bool WriteSquareBitmap(const std::string& path, int size)
 {
-    const int stride = (size * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = size;
-    info.biHeight = size;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * size);
-    std::vector<unsigned char> pixels(static_cast<size_t>(stride * size), 0x80);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    std::fwrite(&file, sizeof file, 1, f);
-    std::fwrite(&info, sizeof info, 1, f);
-    std::fwrite(pixels.data(), 1, pixels.size(), f);
-    return std::fclose(f) == 0;
+    return WriteSolidBitmapFile(path, size, size, RGB(0x80, 0x80, 0x80));
 }
 
 class ChatRichEditTest : public ::testing::Test
@@ -165,7 +148,7 @@ TEST_F(ChatRichEditTest, FaceImagesAreInsertedWhenTheFileExists)
     ASSERT_GT(GetTempPathA(sizeof temp, temp), 0u);
     std::string folder = std::string(temp) + "vorn_markup_faces_" + std::to_string(GetCurrentProcessId()) + "\\";
     CreateDirectoryA(folder.c_str(), nullptr);
-    ASSERT_TRUE(WriteBitmapFile(folder + "12.bmp", 16));
+    ASSERT_TRUE(WriteSquareBitmap(folder + "12.bmp", 16));
     CreateDirectoryA((folder + "13.bmp").c_str(), nullptr);
     m_edit.SetFaceDir(folder.c_str());
 

@@ -9,6 +9,7 @@
 
 #include "framework/views/chat_view.h"
 #include "framework/views/chat_view_ids.h"
+#include "tests/common/win/bitmap_file.h"
 
 namespace
 {
@@ -17,28 +18,7 @@ const COLORREF kUntouched = RGB(255, 0, 255);
 // A 20 x 20 face in two colours, as the face folder holds them.
 bool WriteFace(const std::string& path)
 {
-    const int size = 20;
-    const int stride = size * 3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = size;
-    info.biHeight = size;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * size);
-    std::vector<unsigned char> pixels(static_cast<size_t>(stride * size), 0x20);
-    for (size_t i = 0; i < pixels.size() / 2; ++i)
-        pixels[i] = 0xC0;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    std::fwrite(&file, sizeof file, 1, f);
-    std::fwrite(&info, sizeof info, 1, f);
-    std::fwrite(pixels.data(), 1, pixels.size(), f);
-    return std::fclose(f) == 0;
+    return WriteBitmapFile(path, 20, 20, [](int, int y) { return y >= 10 ? RGB(0xC0, 0xC0, 0xC0) : RGB(0x20, 0x20, 0x20); });
 }
 
 // The colours the button paints into a memory picture filled with magenta.
