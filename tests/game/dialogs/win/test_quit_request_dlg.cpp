@@ -19,12 +19,31 @@ namespace
 {
 std::function<void(HWND)> g_action;
 
+// The dialog among this thread's windows: another program's window may hold
+// the activation on a busy display.
+HWND FindQuitDialog()
+{
+    HWND found = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM out) -> BOOL {
+            char caption[32] = {};
+            if (::IsWindowVisible(window) && ::GetWindowTextA(window, caption, sizeof caption) &&
+                std::string(caption) == "请求退出")
+            {
+                *reinterpret_cast<HWND*>(out) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD)
 {
-    HWND dialog = ::GetActiveWindow();
-    char caption[32] = {};
-    if (!dialog || !::GetWindowTextA(dialog, caption, sizeof caption) || std::string(caption) != "请求退出" ||
-        !g_action)
+    HWND dialog = FindQuitDialog();
+    if (!dialog || !g_action)
         return;
     auto action = std::move(g_action);
     g_action = nullptr;
@@ -34,7 +53,7 @@ void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD)
 // A dialog that never appears or is never answered ends the run.
 void CALLBACK EndStuckDialog(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (HWND d = ::GetActiveWindow())
+    if (HWND d = FindQuitDialog())
         ::EndDialog(d, -2);
 }
 
@@ -70,7 +89,7 @@ CRect Place(HWND dialog, int id)
 void CALLBACK CheckNewLineThenForce(HWND, UINT, UINT_PTR id, DWORD)
 {
     ::KillTimer(nullptr, id);
-    HWND dialog = ::GetActiveWindow();
+    HWND dialog = FindQuitDialog();
     EXPECT_EQ("ab\r\n", Text(dialog, IDC_QUIT_REASON));
     ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
 }
