@@ -372,9 +372,11 @@ void CTableView::OnGameResult(const unsigned char* body, int size)
     if (!(result.flags & RF_PARTNERS_FIRST_TWO))
         m_flow.SetLastPlace(result.lastChair);
     if (result.flags & RF_GAME_OVER)
+    {
         PlayGameSound(SOUND_GAME_OVER, SOUND_FLAGS);
-    // Every round's figures; its button or the next-round timer goes on.
-    m_resultDlg->ShowResult(result, m_viewWidth / 2, m_viewHeight / 2 + 80);
+        // The game's figures; its button leads to the next game.
+        m_resultDlg->ShowResult(result, m_viewWidth / 2, m_viewHeight / 2 + 80);
+    }
     m_lastResultFlags = result.flags;
     if (!(result.flags & RF_GAME_OVER) && !(options & ROOM_KEEPS_RECORD))
         SetTimer(TIMER_NEXT_ROUND, NEXT_ROUND_MS);

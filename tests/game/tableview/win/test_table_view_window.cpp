@@ -292,16 +292,15 @@ TEST_F(TableViewWindowTest, AThrowThatComesDuringTheDealIsTakenAfterIt)
     EXPECT_EQ(m_view->GetCardArea()->GetPlayedCount(left), 1);
 }
 
-// Each round's result shows its figures; the next-round timer or the
-// dialog's button leads on, after a game over to the start button.
-TEST_F(TableViewWindowTest, EveryResultShowsTheDialogAndItLeadsToTheNextRound)
+// A round that ends no game goes on by the next-round timer; a game over
+// shows the figures, and the dialog's button leads to the start button.
+TEST_F(TableViewWindowTest, AGameOverShowsTheDialogAndItLeadsToTheNextGame)
 {
     m_view->OnTableEntered();
     StartGame(0);
     CResultDlg& dialog = m_view->GetResultDlg();
     SendResult(0);
-    ASSERT_TRUE(dialog.IsWindow());
-    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(dialog.IsWindow() && dialog.IsWindowVisible());
     EXPECT_EQ(m_view->GetGameClockTimer(), 0u);
     EXPECT_EQ(m_view->GetPlayFlow().GetFinishPlace(2), 4);
     EXPECT_EQ(m_view->GetSeatPlates()->GetPlate(ChairToSeat(0, 3)).score, 15);
@@ -312,6 +311,7 @@ TEST_F(TableViewWindowTest, EveryResultShowsTheDialogAndItLeadsToTheNextRound)
 
     StartGame(0);
     SendResult(RF_GAME_OVER);
+    ASSERT_TRUE(dialog.IsWindow());
     EXPECT_TRUE(dialog.IsWindowVisible());
     EXPECT_TRUE(m_app.Sounded(SOUND_GAME_OVER));
     // After a game over only the button goes on.
