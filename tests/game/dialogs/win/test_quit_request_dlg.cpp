@@ -19,24 +19,24 @@ namespace
 {
 std::function<void(HWND)> g_action;
 
+BOOL CALLBACK MatchQuitDialog(HWND window, LPARAM out)
+{
+    char caption[32] = {};
+    if (::IsWindowVisible(window) && ::GetWindowTextA(window, caption, sizeof caption) &&
+        std::string(caption) == "请求退出")
+    {
+        *reinterpret_cast<HWND*>(out) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The dialog among this thread's windows: another program's window may hold
 // the activation on a busy display.
 HWND FindQuitDialog()
 {
     HWND found = nullptr;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM out) -> BOOL {
-            char caption[32] = {};
-            if (::IsWindowVisible(window) && ::GetWindowTextA(window, caption, sizeof caption) &&
-                std::string(caption) == "请求退出")
-            {
-                *reinterpret_cast<HWND*>(out) = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    ::EnumThreadWindows(::GetCurrentThreadId(), MatchQuitDialog, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
