@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,60 +56,70 @@ std::string ItemText(HWND box, int id)
     return text;
 }
 
-TEST(MatchResultTest, TheLinkBoxOffersTheResultsAndClosesTheMainWindow)
+// The main window and the application around one match result.
+class MatchResultTest : public ::testing::Test
 {
-    CResultApp app;
-    CMainProbe main;
-    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
-    app.m_pMainWnd = &main;
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_main.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+        m_app.m_pMainWnd = &m_main;
+    }
+
+    void TearDown() override
+    {
+        m_app.m_pMainWnd = nullptr;
+        m_main.DestroyWindow();
+    }
+
+    // The box the handler shows for this body.
+    HWND Dispatch(const std::vector<unsigned char>& body)
+    {
+        CGameNotifyHandler handler;
+        handler.Dispatch(REQ_MATCH_RESULT, body.data(), static_cast<int>(body.size()));
+        HWND box = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
+        return box;
+    }
+
+    // "退出": no page, and the main window is told to close.
+    void Leave(HWND box)
+    {
+        ::SendMessageA(box, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_FALSE(::IsWindow(box));
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+        EXPECT_EQ(1, m_main.m_closes);
+    }
+
+    CResultApp m_app;
+    CMainProbe m_main;
+};
+
+TEST_F(MatchResultTest, TheLinkBoxOffersTheResultsAndClosesTheMainWindow)
+{
     const std::string text = "本场比赛已经结束|http://127.0.0.1/result";
     std::vector<unsigned char> body(MATCH_RESULT_TEXT_OFFSET + text.size() + 1, 0);
     std::copy(text.begin(), text.end(), body.begin() + MATCH_RESULT_TEXT_OFFSET);
-    CGameNotifyHandler handler;
-    handler.Dispatch(REQ_MATCH_RESULT, body.data(), static_cast<int>(body.size()));
 
-    HWND box = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
+    HWND box = Dispatch(body);
     ASSERT_NE(nullptr, box);
     EXPECT_EQ("本场比赛已经结束", ItemText(box, IDC_MSGBOX_TEXT));
     EXPECT_EQ("查看成绩", ItemText(box, IDOK));
     EXPECT_EQ("退出", ItemText(box, IDCANCEL));
     EXPECT_EQ("60", ItemText(box, IDC_MSGBOX_COUNTDOWN));
-    // "退出": no page, and the main window is told to close.
-    ::SendMessageA(box, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_FALSE(::IsWindow(box));
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageA(&msg);
-    EXPECT_EQ(1, main.m_closes);
-    app.m_pMainWnd = nullptr;
-    main.DestroyWindow();
+    Leave(box);
 }
 
-TEST(MatchResultTest, ABodyThatEndsBeforeItsTextStillEndsTheClientWithTheBox)
+TEST_F(MatchResultTest, ABodyThatEndsBeforeItsTextStillEndsTheClientWithTheBox)
 {
     // The missing bytes read as zeros: an empty message and no link.
-    CResultApp app;
-    CMainProbe main;
-    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
-    app.m_pMainWnd = &main;
-    const std::vector<unsigned char> body(12, 0);
-    CGameNotifyHandler handler;
-    handler.Dispatch(REQ_MATCH_RESULT, body.data(), static_cast<int>(body.size()));
-
-    HWND box = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
+    HWND box = Dispatch(std::vector<unsigned char>(12, 0));
     ASSERT_NE(nullptr, box) << "a short match result shows its box";
     EXPECT_EQ("", ItemText(box, IDC_MSGBOX_TEXT));
     EXPECT_EQ("查看成绩", ItemText(box, IDOK));
-    ::SendMessageA(box, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_FALSE(::IsWindow(box));
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageA(&msg);
-    EXPECT_EQ(1, main.m_closes);
-    app.m_pMainWnd = nullptr;
-    main.DestroyWindow();
+    Leave(box);
 }
 
 }  // namespace
