@@ -3,6 +3,8 @@
 // beside the program, and a bounded message pump.
 #include <windows.h>
 
+#include <string>
+
 #include "game/app/card_game_app.h"
 #include "platform/skin/skin_api.h"
 #include "tests/common/win/pump_until.h"
@@ -20,6 +22,19 @@ public:
         entry.SetUserId(userId);
         entry.SetName(name);
         entry.SetChair(chair);
+    }
+
+    // The default skin from beside the program, and the own player in chair 0
+    // with a partner beside him, as every frame case starts.
+    void LoadDefaultSkinAndSeats()
+    {
+        const std::string skin = std::string(GetExeFolder().GetString()) + "skins\\skin1\\skin.ini";
+        skinppLoadSkin(skin.c_str(), 1);
+        GetCardSkinSettings().m_currentSkinPath = skin.c_str();
+        m_launch.userId = 501;
+        m_launch.chairNo = 0;
+        Seat(0, 501, "甲");
+        Seat(1, 502, "乙");
     }
 
 protected:

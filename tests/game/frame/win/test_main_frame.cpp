@@ -109,13 +109,7 @@ protected:
 
     void SetUp() override
     {
-        const std::string skin = std::string(m_app.GetExeFolder().GetString()) + "skins\\skin1\\skin.ini";
-        skinppLoadSkin(skin.c_str(), 1);
-        m_app.GetCardSkinSettings().m_currentSkinPath = skin.c_str();
-        m_app.Launch().userId = 501;
-        m_app.Launch().chairNo = 0;
-        m_app.Seat(0, 501, "甲");
-        m_app.Seat(1, 502, "乙");
+        m_app.LoadDefaultSkinAndSeats();
         m_frame = new CMainFrame;
         // Hidden: under Wine without a window manager every hide of a shown
         // top-level window waits 2 seconds.
