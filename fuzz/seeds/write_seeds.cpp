@@ -13,6 +13,7 @@
 #include "records/player_entry.h"
 #include "framework/views/common/host_list_file.h"
 #include "fuzz/targets/fuzz_bytes.h"
+#include "fuzz/targets/fuzz_codec.h"
 #include "game/common/game_notify_records.h"
 #include "game/common/game_req_records.h"
 #include "rules/game_result_info.h"
@@ -123,14 +124,9 @@ Bytes ResultInfo()
     return b;
 }
 
-Bytes Wire(const Bytes& body, int cipher, int compress, bool checksum)
+Bytes Wire(const Bytes& body, bool cipher, bool compress, bool checksum)
 {
-    CodecParams codec;
-    codec.key = FuzzKey();
-    codec.keyBits = 128;
-    codec.cipherFlags = cipher;
-    codec.compressionFlags = compress;
-    codec.maxChunk = 512;
+    const CodecParams codec = FuzzCodec(cipher, compress, 512);
     NetMessage message;
     message.header.id = 201210;
     message.bodyLength = static_cast<std::int32_t>(body.size());
@@ -148,12 +144,7 @@ Bytes Wire(const Bytes& body, int cipher, int compress, bool checksum)
 
 Bytes Assembled(const Bytes& body, std::uint8_t choice)
 {
-    CodecParams codec;
-    codec.key = FuzzKey();
-    codec.keyBits = 128;
-    codec.cipherFlags = (choice & 1) ? CODEC_AES : 0;
-    codec.compressionFlags = (choice & 2) ? CODEC_ZLIB : 0;
-    codec.maxChunk = (choice & 4) ? 4000 : 1 + (choice >> 3) * 16;
+    const CodecParams codec = FuzzCodec(choice);
     NetMessage message;
     message.header.id = 211011;
     message.bodyLength = static_cast<std::int32_t>(body.size());
@@ -215,8 +206,8 @@ void WriteAll()
     for (std::uint8_t choice : {0, 1, 3, 7})
         Seed("fuzz_packet_codec", ("codec" + std::to_string(choice)).c_str(), Cat({{choice}, Le(1 << 20)}),
              Assembled(body, choice));
-    Seed("fuzz_packet_receiver", "plain", Cat({{8, 7}, Le(1)}), Wire(body, 0, 0, true));
-    Seed("fuzz_packet_receiver", "coded", Cat({{3, 0}, Le(1)}), Wire(body, CODEC_AES, CODEC_ZLIB, false));
+    Seed("fuzz_packet_receiver", "plain", Cat({{8, 7}, Le(1)}), Wire(body, false, false, true));
+    Seed("fuzz_packet_receiver", "coded", Cat({{3, 0}, Le(1)}), Wire(body, true, true, false));
 
     // Proxy replies: SOCKS4 granted, SOCKS5 no-auth then success, HTTP 200.
     Seed("fuzz_proxy_handshake", "socks4", {0, 8}, Bytes{0, 90, 0x1B, 0x58, 127, 0, 0, 1});

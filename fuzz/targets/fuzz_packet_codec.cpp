@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fuzz/targets/fuzz_bytes.h"
+#include "fuzz/targets/fuzz_codec.h"
 #include "support/byte_buffer.h"
 #include "support/codec_flags.h"
 #include "support/incoming_message.h"
@@ -11,26 +12,10 @@
 #include "support/message_packets.h"
 #include "support/net_message.h"
 
-namespace
-{
-
-CodecParams Codec(std::uint8_t choice)
-{
-    CodecParams codec;
-    codec.key = FuzzKey();
-    codec.keyBits = 128;
-    codec.cipherFlags = (choice & 1) ? CODEC_AES : 0;
-    codec.compressionFlags = (choice & 2) ? CODEC_ZLIB : 0;
-    codec.maxChunk = (choice & 4) ? 4000 : 1 + (choice >> 3) * 16;
-    return codec;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzBytes in(data, size);
-    const CodecParams codec = Codec(in.Byte());
+    const CodecParams codec = FuzzCodec(in.Byte());
     const std::size_t maxMessage = 1 + static_cast<std::size_t>(in.Int() & 0xFFFFF);
     const std::vector<std::uint8_t> bytes = in.Rest();
 

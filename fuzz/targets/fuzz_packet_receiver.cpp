@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fuzz/targets/fuzz_bytes.h"
+#include "fuzz/targets/fuzz_codec.h"
 #include "support/byte_buffer.h"
 #include "support/codec_flags.h"
 #include "support/greeting.h"
@@ -21,13 +22,7 @@ const int kMaxChunk = 512;
 
 CodecParams Codec(bool cipher, bool compress)
 {
-    CodecParams codec;
-    codec.key = FuzzKey();
-    codec.keyBits = 128;
-    codec.cipherFlags = cipher ? CODEC_AES : 0;
-    codec.compressionFlags = compress ? CODEC_ZLIB : 0;
-    codec.maxChunk = kMaxChunk;
-    return codec;
+    return FuzzCodec(cipher, compress, kMaxChunk);
 }
 
 // Decodes what comes out the way the channel does; replies go to the slot.
