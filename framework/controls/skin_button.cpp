@@ -1,7 +1,9 @@
 #include "framework/controls/skin_button.h"
 
+#include <mmsystem.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "framework/controls/common/button_colors.h"
@@ -9,8 +11,9 @@
 
 namespace
 {
-const int IMAGE_MARGIN = 3;
 const int TOOLTIP_WIDTH = 400;
+
+CSkinButton::SoundPlayer g_soundPlayer = ::PlaySoundA;
 
 CtlRect ToCtl(const RECT& r)
 {
@@ -33,6 +36,15 @@ void Line(CDC* dc, COLORREF colour, const POINT* points, int count)
     dc->SelectObject(old);
 }
 
+// Image where the mask is clear, the destination where it is set; the
+// destination's text colour must be black and its background white.
+void DrawMasked(HDC dst, int x, int y, int w, int h, HDC image, HDC mask)
+{
+    ::BitBlt(dst, x, y, w, h, image, 0, 0, SRCINVERT);
+    ::BitBlt(dst, x, y, w, h, mask, 0, 0, SRCAND);
+    ::BitBlt(dst, x, y, w, h, image, 0, 0, SRCINVERT);
+}
+
 void Frame(CDC* dc, const CRect& r, COLORREF colour)
 {
     CBrush brush(colour);
@@ -47,7 +59,12 @@ CSkinButton::CSkinButton()
 
 CSkinButton::~CSkinButton()
 {
+    DropBackgroundCache();
     FreeImages();
+    if (m_cursor)
+        ::DestroyCursor(m_cursor);
+    if (m_menu)
+        ::DestroyMenu(m_menu);
 }
 
 void CSkinButton::Repaint(bool repaint)
@@ -71,6 +88,37 @@ bool CSkinButton::ReadIconSize(HICON icon, Icon* out)
     return true;
 }
 
+bool CSkinButton::ReadBitmap(HBITMAP bitmap, COLORREF transparent, Bitmap* out)
+{
+    out->handle = bitmap;
+    BITMAP info = {};
+    if (!::GetObjectA(bitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return false;
+    out->width = info.bmWidth;
+    out->height = info.bmHeight;
+    // One bit a pixel, set where the transparent colour lets the background through.
+    out->mask = ::CreateBitmap(out->width, out->height, 1, 1, nullptr);
+    HDC screen = ::GetDC(nullptr);
+    HDC src = ::CreateCompatibleDC(screen);
+    HDC dst = ::CreateCompatibleDC(screen);
+    ::ReleaseDC(nullptr, screen);
+    const bool made = out->mask && src && dst;
+    if (made)
+    {
+        HGDIOBJ oldSrc = ::SelectObject(src, bitmap);
+        HGDIOBJ oldDst = ::SelectObject(dst, out->mask);
+        ::SetBkColor(src, transparent);
+        ::BitBlt(dst, 0, 0, out->width, out->height, src, 0, 0, SRCCOPY);
+        ::SelectObject(src, oldSrc);
+        ::SelectObject(dst, oldDst);
+    }
+    if (src)
+        ::DeleteDC(src);
+    if (dst)
+        ::DeleteDC(dst);
+    return made;
+}
+
 void CSkinButton::FreeImages()
 {
     if (m_in.handle)
@@ -79,6 +127,173 @@ void CSkinButton::FreeImages()
         ::DestroyIcon(m_out.handle);
     m_in = Icon();
     m_out = Icon();
+    for (Bitmap* b : {&m_inBitmap, &m_outBitmap})
+        if (b->mask)
+            ::DeleteObject(b->mask);
+    if (m_inBitmap.handle)
+        ::DeleteObject(m_inBitmap.handle);
+    if (m_outBitmap.handle && m_outBitmap.handle != m_inBitmap.handle)
+        ::DeleteObject(m_outBitmap.handle);
+    m_inBitmap = Bitmap();
+    m_outBitmap = Bitmap();
+}
+
+int CSkinButton::SetBitmaps(HBITMAP in, COLORREF inTransparent, HBITMAP out, COLORREF outTransparent)
+{
+    FreeImages();
+    if (in)
+    {
+        // Owned from here, so that a failure below frees them.
+        m_inBitmap.handle = in;
+        m_outBitmap.handle = out;
+        if (!ReadBitmap(in, inTransparent, &m_inBitmap) || (out && !ReadBitmap(out, outTransparent, &m_outBitmap)))
+        {
+            FreeImages();
+            Repaint(true);
+            return BTN_ERR_ICON;
+        }
+    }
+    Repaint(true);
+    return BTN_OK;
+}
+
+void CSkinButton::SetDisabledBitmapEffect(bool on, bool repaint)
+{
+    m_disabledBitmapEffect = on;
+    Repaint(repaint);
+}
+
+bool CSkinButton::SetImageAlignment(int align, bool repaint)
+{
+    if (align != BUTTON_IMAGE_LEFT && align != BUTTON_IMAGE_ABOVE && align != BUTTON_IMAGE_RIGHT)
+        return false;
+    m_align = static_cast<BYTE>(align);
+    Repaint(repaint);
+    return true;
+}
+
+void CSkinButton::SetTransparent(bool transparent, bool repaint)
+{
+    m_transparent = transparent;
+    // The parent may have changed since the last copy.
+    DropBackgroundCache();
+    Repaint(repaint);
+}
+
+void CSkinButton::DropBackgroundCache()
+{
+    if (!m_cacheDc)
+        return;
+    ::SelectObject(m_cacheDc, m_cacheOld);
+    ::DeleteObject(m_cacheBitmap);
+    ::DeleteDC(m_cacheDc);
+    m_cacheDc = nullptr;
+    m_cacheBitmap = nullptr;
+    m_cacheOld = nullptr;
+}
+
+void CSkinButton::DrawParentBackground(CDC* dc, const CRect& item)
+{
+    if (!m_cacheDc)
+    {
+        HWND parent = ::GetParent(m_hWnd);
+        if (!parent)
+            return;
+        CRect client;
+        GetClientRect(&client);
+        POINT origin = {0, 0};
+        ::MapWindowPoints(m_hWnd, parent, &origin, 1);
+        HDC parentDc = ::GetDC(parent);
+        HDC cache = ::CreateCompatibleDC(parentDc);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(parentDc, client.Width(), client.Height());
+        if (cache && bitmap)
+        {
+            m_cacheDc = cache;
+            m_cacheBitmap = bitmap;
+            m_cacheOld = ::SelectObject(cache, bitmap);
+            ::BitBlt(cache, 0, 0, client.Width(), client.Height(), parentDc, origin.x, origin.y, SRCCOPY);
+        }
+        else
+        {
+            if (cache)
+                ::DeleteDC(cache);
+            if (bitmap)
+                ::DeleteObject(bitmap);
+        }
+        ::ReleaseDC(parent, parentDc);
+        if (!m_cacheDc)
+            return;
+    }
+    ::BitBlt(*dc, item.left, item.top, item.Width(), item.Height(), m_cacheDc, item.left, item.top, SRCCOPY);
+}
+
+void CSkinButton::SetDropDownMenu(HMENU menu, HWND owner, bool repaint)
+{
+    if (m_menu && m_menu != menu)
+        ::DestroyMenu(m_menu);
+    m_menu = menu;
+    m_menuOwner = menu ? owner : nullptr;
+    Repaint(repaint);
+}
+
+void CSkinButton::SetMenuNotification(HWND wnd, UINT msg, LPARAM param)
+{
+    m_notifyWnd = wnd;
+    m_notifyMsg = msg;
+    m_notifyParam = param;
+}
+
+void CSkinButton::SetButtonCursor(HCURSOR cursor)
+{
+    if (m_cursor && m_cursor != cursor)
+        ::DestroyCursor(m_cursor);
+    m_cursor = cursor;
+}
+
+BOOL CSkinButton::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (!m_cursor)
+        return CButton::OnSetCursor(wnd, hitTest, message);
+    ::SetCursor(m_cursor);
+    return TRUE;
+}
+
+void CSkinButton::KeepSound(Sound* sound, const char* name, HMODULE module)
+{
+    *sound = Sound();
+    if (!name)
+        return;
+    // A resource number passed as a name.
+    if (IS_INTRESOURCE(name))
+        std::snprintf(sound->name, sizeof sound->name, "#%u",
+                      static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(name)));
+    else
+        std::strncpy(sound->name, name, sizeof sound->name - 1);
+    sound->module = module;
+    sound->flags = SND_ASYNC | SND_NODEFAULT | (module ? SND_RESOURCE : SND_FILENAME);
+}
+
+void CSkinButton::SetHoverSound(const char* sound, HMODULE module)
+{
+    KeepSound(&m_hoverSound, sound, module);
+}
+
+void CSkinButton::SetClickSound(const char* sound, HMODULE module)
+{
+    KeepSound(&m_clickSound, sound, module);
+}
+
+CSkinButton::SoundPlayer CSkinButton::SetSoundPlayer(SoundPlayer player)
+{
+    const SoundPlayer before = g_soundPlayer;
+    g_soundPlayer = player ? player : ::PlaySoundA;
+    return before;
+}
+
+void CSkinButton::Play(const Sound& sound, DWORD extraFlags)
+{
+    if (sound.name[0])
+        g_soundPlayer(sound.name, sound.module, sound.flags | extraFlags);
 }
 
 int CSkinButton::SetIcon(HICON in, HICON out)
@@ -180,6 +395,18 @@ int CSkinButton::SetFlat(bool flat, bool repaint)
     return BTN_OK;
 }
 
+void CSkinButton::SetDrawBorder(bool on, bool repaint)
+{
+    m_drawBorder = on;
+    Repaint(repaint);
+}
+
+void CSkinButton::SetFlatFocus(bool on, bool repaint)
+{
+    m_flatFocus = on;
+    Repaint(repaint);
+}
+
 void CSkinButton::SetCheck(int check, bool repaint)
 {
     if (!m_checkBox)
@@ -265,19 +492,27 @@ void CSkinButton::PreSubclassWindow()
     CButton::PreSubclassWindow();
 }
 
-const CSkinButton::Icon& CSkinButton::ChosenIcon() const
+bool CSkinButton::InImageChosen(bool hasOut) const
 {
     const bool in = m_checkBox ? m_pressed : (m_pressed || m_hovered);
-    if (in || !m_out.handle)
-        return m_in;
-    return m_out;
+    return in || !hasOut;
+}
+
+ButtonImagePlace CSkinButton::PlaceImage(bool hasCaption, const CRect* item, bool pressed, int width,
+                                         int height) const
+{
+    CRect client;
+    GetClientRect(&client);
+    const ButtonImageRequest request = {ToCtl(*item), client.Width(), hasCaption, width, height, m_align,
+                                        m_marginX, m_marginY, pressed && !m_checkBox, m_pressedX, m_pressedY};
+    return PlaceButtonImage(request);
 }
 
 void CSkinButton::DrawItem(DRAWITEMSTRUCT* dis)
 {
     CDC dc;
     dc.Attach(dis->hDC);
-    m_pressed = (dis->itemState & ODS_SELECTED) != 0 || (m_checkBox && m_checked);
+    m_pressed = (dis->itemState & ODS_SELECTED) != 0 || (m_checkBox ? m_checked : m_menuShown);
     m_focused = (dis->itemState & ODS_FOCUS) != 0;
     m_disabled = (dis->itemState & ODS_DISABLED) != 0;
     CRect item(dis->rcItem);
@@ -288,15 +523,18 @@ void CSkinButton::DrawItem(DRAWITEMSTRUCT* dis)
         Frame(&dc, item, RGB(0, 0, 0));
         item.DeflateRect(1, 1);
     }
-    DrawBackground(&dc, &item);
+    if (m_transparent)
+        DrawParentBackground(&dc, item);
+    else
+        DrawBackground(&dc, &item);
 
     const int l = item.left, t = item.top, r = item.right, b = item.bottom;
     if (m_pressed)
     {
-        if (m_flat)
-            DrawBorder(&dc, &item);
-        else
+        if (!m_flat)
             Frame(&dc, item, ::GetSysColor(COLOR_BTNSHADOW));
+        else if (m_drawBorder)
+            DrawBorder(&dc, &item);
     }
     else if (!m_flat)
     {
@@ -309,7 +547,7 @@ void CSkinButton::DrawItem(DRAWITEMSTRUCT* dis)
         Line(&dc, ::GetSysColor(COLOR_3DDKSHADOW), dark, 3);
         Line(&dc, ::GetSysColor(COLOR_BTNSHADOW), shadow, 3);
     }
-    else if (m_hovered)
+    else if (m_hovered && m_drawBorder)
     {
         DrawBorder(&dc, &item);
     }
@@ -319,10 +557,15 @@ void CSkinButton::DrawItem(DRAWITEMSTRUCT* dis)
     CRect caption = item;
     if (m_in.handle)
         DrawIconImage(&dc, !text.IsEmpty(), &item, &caption, m_pressed, m_disabled);
+    if (m_inBitmap.handle)
+    {
+        dc.SetBkColor(RGB(255, 255, 255));
+        DrawBitmapImage(&dc, !text.IsEmpty(), &item, &caption, m_pressed, m_disabled);
+    }
     if (!text.IsEmpty())
         DrawCaption(&dc, text, &item, &caption, m_pressed, m_disabled);
 
-    if (m_focused && !m_flat)
+    if (m_focused && (!m_flat || m_flatFocus))
     {
         CRect focus = item;
         focus.DeflateRect(3, 3);
@@ -350,12 +593,51 @@ int CSkinButton::DrawBorder(CDC*, CRect*)
 void CSkinButton::DrawIconImage(CDC* dc, bool hasCaption, const CRect* item, CRect* caption, bool pressed,
                                 bool disabled)
 {
-    const Icon& icon = ChosenIcon();
-    const ButtonImagePlace place = PlaceButtonImage(ToCtl(*item), hasCaption, icon.width, icon.height,
-                                                    IMAGE_MARGIN, pressed && !m_checkBox, m_pressedX, m_pressedY);
-    caption->left = place.caption.left;
+    const Icon& icon = InImageChosen(m_out.handle != nullptr) ? m_in : m_out;
+    const ButtonImagePlace place = PlaceImage(hasCaption, item, pressed, icon.width, icon.height);
+    *caption = ToRect(place.caption);
     ::DrawStateA(*dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.handle), 0, place.x, place.y, icon.width,
                  icon.height, DST_ICON | (disabled ? DSS_DISABLED : DSS_NORMAL));
+}
+
+void CSkinButton::DrawBitmapImage(CDC* dc, bool hasCaption, const CRect* item, CRect* caption, bool pressed,
+                                  bool disabled)
+{
+    const Bitmap& bitmap = InImageChosen(m_outBitmap.handle != nullptr) ? m_inBitmap : m_outBitmap;
+    const int w = bitmap.width, h = bitmap.height;
+    const ButtonImagePlace place = PlaceImage(hasCaption, item, pressed, w, h);
+    *caption = ToRect(place.caption);
+
+    HDC image = ::CreateCompatibleDC(*dc);
+    HDC mask = ::CreateCompatibleDC(*dc);
+    HGDIOBJ oldImage = ::SelectObject(image, bitmap.handle);
+    HGDIOBJ oldMask = ::SelectObject(mask, bitmap.mask);
+    const COLORREF oldText = dc->SetTextColor(RGB(0, 0, 0));
+    if (disabled && m_disabledBitmapEffect)
+    {
+        // The masked image on white, then embossed by the system.
+        HBITMAP composed = ::CreateCompatibleBitmap(*dc, w, h);
+        HDC work = ::CreateCompatibleDC(*dc);
+        HGDIOBJ oldWork = ::SelectObject(work, composed);
+        ::PatBlt(work, 0, 0, w, h, WHITENESS);
+        ::SetBkColor(work, RGB(255, 255, 255));
+        ::SetTextColor(work, RGB(0, 0, 0));
+        DrawMasked(work, 0, 0, w, h, image, mask);
+        ::SelectObject(work, oldWork);
+        ::DeleteDC(work);
+        ::DrawStateA(*dc, nullptr, nullptr, reinterpret_cast<LPARAM>(composed), 0, place.x, place.y, w, h,
+                     DST_BITMAP | DSS_DISABLED);
+        ::DeleteObject(composed);
+    }
+    else
+    {
+        DrawMasked(*dc, place.x, place.y, w, h, image, mask);
+    }
+    dc->SetTextColor(oldText);
+    ::SelectObject(image, oldImage);
+    ::SelectObject(mask, oldMask);
+    ::DeleteDC(image);
+    ::DeleteDC(mask);
 }
 
 void CSkinButton::DrawCaption(CDC* dc, const CString& text, const CRect*, CRect* caption, bool pressed,
@@ -402,6 +684,7 @@ void CSkinButton::OnMouseMove(UINT flags, CPoint point)
             return;
         m_hovered = true;
         Invalidate();
+        Play(m_hoverSound, SND_NOSTOP);
         TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
         ::TrackMouseEvent(&track);
     }
@@ -426,16 +709,40 @@ void CSkinButton::OnKillFocus(CWnd* newWnd)
     CancelHover();
 }
 
+void CSkinButton::OpenDropDownMenu()
+{
+    m_menuShown = true;
+    Invalidate();
+    UpdateWindow();
+    HMENU submenu = ::GetSubMenu(m_menu, 0);
+    if (m_notifyWnd)
+        ::SendMessageA(m_notifyWnd, m_notifyMsg, reinterpret_cast<WPARAM>(submenu), m_notifyParam);
+    CRect window;
+    GetWindowRect(&window);
+    const UINT command = static_cast<UINT>(::TrackPopupMenuEx(
+        submenu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, window.left, window.bottom, m_menuOwner, nullptr));
+    m_menuShown = false;
+    Invalidate();
+    UpdateWindow();
+    // A menu dismissed without a choice sends no command.
+    if (command && m_menuOwner)
+        ::PostMessageA(m_menuOwner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
 void CSkinButton::OnClicked()
 {
     SetFocus();
+    Play(m_clickSound, 0);
     if (m_checkBox)
     {
         m_checked = !m_checked;
         Invalidate();
-        return;
     }
-    if (m_url[0])
+    else if (m_menu)
+    {
+        OpenDropDownMenu();
+    }
+    else if (m_url[0])
     {
         SHELLEXECUTEINFOA info = {};
         info.cbSize = sizeof info;
@@ -526,6 +833,7 @@ LRESULT CSkinButton::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     }
     case WM_SYSCOLORCHANGE:
         Default();
+        DropBackgroundCache();
         SetDefaultColors(true);
         return 0;
     case WM_GETDLGCODE:

@@ -1,23 +1,36 @@
 #include "framework/controls/common/button_layout.h"
 
-ButtonImagePlace PlaceButtonImage(const CtlRect& item, bool hasCaption, int width, int height, int margin,
-                                  bool moved, int pressedX, int pressedY)
+ButtonImagePlace PlaceButtonImage(const ButtonImageRequest& r)
 {
+    const CtlRect& item = r.item;
     ButtonImagePlace place = {0, 0, item};
-    if (hasCaption)
+    const int centreX = item.left + (item.Width() - r.width) / 2;
+    const int centreY = item.top + (item.Height() - r.height) / 2;
+    place.x = centreX;
+    place.y = centreY;
+    if (r.hasCaption)
     {
-        place.x = item.left + margin;
-        place.caption.left += width + margin;
+        switch (r.align)
+        {
+        case BUTTON_IMAGE_ABOVE:
+            place.y = r.marginY;
+            place.caption.top += r.height;
+            break;
+        case BUTTON_IMAGE_RIGHT:
+            place.x = r.clientWidth - r.marginX - r.width;
+            place.caption.left = r.marginX;
+            place.caption.right -= r.marginX + item.left + r.width;
+            break;
+        default:
+            place.x = item.left + r.marginX;
+            place.caption.left += r.width + r.marginX;
+            break;
+        }
     }
-    else
+    if (r.moved)
     {
-        place.x = item.left + (item.Width() - width) / 2;
-    }
-    place.y = item.top + (item.Height() - height) / 2;
-    if (moved)
-    {
-        place.x += pressedX;
-        place.y += pressedY;
+        place.x += r.pressedX;
+        place.y += r.pressedY;
     }
     return place;
 }

@@ -38,20 +38,27 @@ TEST(ButtonColors, GreyLevelTruncates)
     EXPECT_EQ(GreyLevel(10, 200, 30), 123); // 2.99 + 117.4 + 3.42
 }
 
+// An image of 16 x 16 with margins of 3 on a client 80 wide, as the button asks.
+ButtonImageRequest Request(const CtlRect& item, bool hasCaption, int align, bool moved, int pressedX = 1,
+                           int pressedY = 1)
+{
+    return {item, 80, hasCaption, 16, 16, align, 3, 3, moved, pressedX, pressedY};
+}
+
 TEST(ButtonLayout, IconLeftOfCaptionAndCaptionAfterIt)
 {
     const CtlRect item = {0, 0, 80, 24};
-    ButtonImagePlace p = PlaceButtonImage(item, true, 16, 16, 3, false, 1, 1);
+    ButtonImagePlace p = PlaceButtonImage(Request(item, true, BUTTON_IMAGE_LEFT, false));
     EXPECT_EQ(p.x, 3);
     EXPECT_EQ(p.y, 4);
     EXPECT_EQ(p.caption, (CtlRect{19, 0, 80, 24}));
 
-    p = PlaceButtonImage(item, true, 16, 16, 3, true, 1, 1);
+    p = PlaceButtonImage(Request(item, true, BUTTON_IMAGE_LEFT, true));
     EXPECT_EQ(p.x, 4);
     EXPECT_EQ(p.y, 5);
     EXPECT_EQ(p.caption.left, 19); // the caption moves when it is drawn
 
-    p = PlaceButtonImage(item, false, 16, 16, 3, false, 1, 1);
+    p = PlaceButtonImage(Request(item, false, BUTTON_IMAGE_LEFT, false));
     EXPECT_EQ(p.x, 32);
     EXPECT_EQ(p.y, 4);
 }
@@ -60,10 +67,47 @@ TEST(ButtonLayout, InsetItemKeepsItsOrigin)
 {
     // A classic focused button draws one pixel further in.
     const CtlRect item = {1, 1, 79, 23};
-    const ButtonImagePlace p = PlaceButtonImage(item, true, 16, 16, 3, false, 1, 1);
+    const ButtonImagePlace p = PlaceButtonImage(Request(item, true, BUTTON_IMAGE_LEFT, false));
     EXPECT_EQ(p.x, 4);
     EXPECT_EQ(p.y, 4);
     EXPECT_EQ(p.caption.left, 20);
+}
+
+TEST(ButtonLayout, ImageAboveAndRightOfTheCaption)
+{
+    struct Case
+    {
+        CtlRect item;
+        bool hasCaption;
+        int align;
+        bool moved;
+        int x, y;
+        CtlRect caption;
+    } cases[] = {
+        // Above: centred across, margin y from the top, the caption below the image's height.
+        {{0, 0, 80, 40}, true, BUTTON_IMAGE_ABOVE, false, 32, 3, {0, 16, 80, 40}},
+        {{0, 0, 80, 40}, true, BUTTON_IMAGE_ABOVE, true, 33, 4, {0, 16, 80, 40}},
+        {{0, 0, 80, 40}, false, BUTTON_IMAGE_ABOVE, false, 32, 12, {0, 0, 80, 40}},
+        // Right: margin x from the client's right edge, the caption from margin x to short of the image.
+        {{0, 0, 80, 24}, true, BUTTON_IMAGE_RIGHT, false, 61, 4, {3, 0, 61, 24}},
+        {{0, 0, 80, 24}, true, BUTTON_IMAGE_RIGHT, true, 62, 5, {3, 0, 61, 24}},
+        {{1, 1, 79, 23}, true, BUTTON_IMAGE_RIGHT, false, 61, 4, {3, 1, 59, 23}},
+        {{0, 0, 80, 24}, false, BUTTON_IMAGE_RIGHT, false, 32, 4, {0, 0, 80, 24}},
+    };
+    for (const Case& c : cases)
+    {
+        const ButtonImagePlace p = PlaceButtonImage(Request(c.item, c.hasCaption, c.align, c.moved));
+        EXPECT_EQ(p.x, c.x) << c.align << " " << c.hasCaption << " " << c.moved << " " << c.item.left;
+        EXPECT_EQ(p.y, c.y) << c.align << " " << c.hasCaption << " " << c.moved << " " << c.item.left;
+        EXPECT_EQ(p.caption, c.caption) << c.align << " " << c.hasCaption << " " << c.moved << " " << c.item.left;
+    }
+}
+
+TEST(ButtonLayout, PressedStyleMovesTheImageDown)
+{
+    const ButtonImagePlace p = PlaceButtonImage(Request({0, 0, 80, 24}, true, BUTTON_IMAGE_ABOVE, true, 0, 2));
+    EXPECT_EQ(p.x, 32);
+    EXPECT_EQ(p.y, 5);
 }
 
 TEST(ButtonLayout, CentreRect)

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "framework/controls/skin_button.h"
 #include "tests/framework/controls/win/canvas.h"
+
+#include <mmsystem.h>
 
 namespace
 {
@@ -37,12 +41,78 @@ HICON MakeIcon(COLORREF colour)
     return icon;
 }
 
+// A 16 x 16 bitmap of one colour whose top-left 4 x 4 corner is in the key colour.
+const COLORREF KEY = RGB(255, 0, 255);
+HBITMAP MakeBitmap(COLORREF colour)
+{
+    CClientDC screen(nullptr);
+    HBITMAP bits = ::CreateCompatibleBitmap(screen, 16, 16);
+    CDC mem;
+    mem.CreateCompatibleDC(&screen);
+    HGDIOBJ old = mem.SelectObject(bits);
+    mem.FillSolidRect(0, 0, 16, 16, colour);
+    mem.FillSolidRect(0, 0, 4, 4, KEY);
+    mem.SelectObject(old);
+    return bits;
+}
+
+bool BitmapAlive(HBITMAP bitmap)
+{
+    BITMAP info = {};
+    return ::GetObjectA(bitmap, sizeof info, &info) != 0;
+}
+
+const UINT MENU_NOTIFY = WM_APP + 5;
+
+// Hears the button's notifications, the commands of its menu and the menu
+// notification; keys queued there drive the menu that opens next.
+class CProbeParent : public CWnd
+{
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> commands;
+    std::vector<WPARAM> menuKeys;
+    HMENU notifiedMenu = nullptr;
+    LPARAM notifiedParam = 0;
+    COLORREF drawnWhileOpen = 0;
+    CSkinButton* button = nullptr;
+
+    bool HasCommand(WPARAM wp) const
+    {
+        for (const auto& c : commands)
+            if (c.first == wp)
+                return true;
+        return false;
+    }
+
+protected:
+    BOOL OnCommand(WPARAM wp, LPARAM lp) override
+    {
+        commands.emplace_back(wp, lp);
+        return TRUE;
+    }
+    LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override
+    {
+        if (msg != MENU_NOTIFY)
+            return CWnd::WindowProc(msg, wp, lp);
+        notifiedMenu = reinterpret_cast<HMENU>(wp);
+        notifiedParam = lp;
+        drawnWhileOpen = DrawnAt(1, 1);
+        for (WPARAM key : menuKeys)
+            ::PostMessageA(m_hWnd, WM_KEYDOWN, key, 1);
+        return 0;
+    }
+
+private:
+    COLORREF DrawnAt(int x, int y);
+};
+
 class SkinButtonTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "buttons", WS_POPUP, CRect(40, 560, 240, 660), nullptr, 0));
+        m_parent.button = &m_button;
     }
     void Make(DWORD type, const char* caption = "OK")
     {
@@ -69,9 +139,25 @@ protected:
         m_button.SendMessage(WM_MOUSEMOVE, keys, MAKELPARAM(x, y));
     }
 
-    CWnd m_parent;
+    CProbeParent m_parent;
     CSkinButton m_button;
 };
+
+// What the button draws at one point of a button-sized canvas, as the
+// system would ask for it now.
+COLORREF CProbeParent::DrawnAt(int x, int y)
+{
+    CCanvas canvas(W, H);
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_BUTTON;
+    dis.CtlID = ID;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.hwndItem = button->m_hWnd;
+    dis.hDC = canvas.m_dc;
+    dis.rcItem = CRect(0, 0, W, H);
+    SendMessage(WM_DRAWITEM, ID, reinterpret_cast<LPARAM>(&dis));
+    return canvas.At(x, y);
+}
 
 TEST_F(SkinButtonTest, FlatLightsWhileHoveredWithTheInIcon)
 {
@@ -353,5 +439,336 @@ TEST_F(SkinButtonTest, TooltipTextMakesOneTool)
     msg.message = WM_LBUTTONDBLCLK;
     m_button.PreTranslateMessage(&msg);
     EXPECT_EQ(msg.message, static_cast<UINT>(WM_LBUTTONDOWN));
+}
+
+const COLORREF IN_BITMAP = RGB(250, 120, 0);
+const COLORREF OUT_BITMAP = RGB(0, 120, 250);
+
+TEST_F(SkinButtonTest, BitmapStatesAreDrawnThroughTheMask)
+{
+    Make(BS_PUSHBUTTON);
+    ASSERT_EQ(m_button.SetBitmaps(MakeBitmap(IN_BITMAP), KEY, MakeBitmap(OUT_BITMAP), KEY), BTN_OK);
+    // The image stands 3 pixels in, centred (y 4..19); its key corner is 3..6 x 4..7.
+    struct Case
+    {
+        const char* state;
+        UINT itemState;
+        bool hover;
+        int keyX, keyY;     // a pixel of the key corner: the background shows
+        int imageX, imageY; // a pixel of the image
+        COLORREF background, image;
+    } cases[] = {
+        {"normal", 0, false, 3, 4, 8, 10, PLAIN, OUT_BITMAP},
+        {"hovered", 0, true, 3, 4, 8, 10, HOT, IN_BITMAP},
+        {"pressed", ODS_SELECTED, false, 4, 5, 19, 20, HOT, IN_BITMAP},
+        {"focused", ODS_FOCUS, false, 3, 4, 8, 10, FOCUS, OUT_BITMAP},
+    };
+    for (const Case& c : cases)
+    {
+        Hover(c.hover ? 5 : W + 5, 5);
+        CCanvas canvas(W, H);
+        Draw(canvas, c.itemState);
+        EXPECT_EQ(canvas.At(c.keyX, c.keyY), c.background) << c.state;
+        EXPECT_EQ(canvas.At(c.imageX, c.imageY), c.image) << c.state;
+        EXPECT_EQ(canvas.At(c.imageX + 16, c.imageY), c.background) << c.state;
+    }
+    Hover(W + 5, 5);
+
+    // Disabled: embossed by the system, the key corner still lets the background through.
+    CCanvas embossed(W, H);
+    Draw(embossed, ODS_DISABLED);
+    EXPECT_EQ(embossed.At(3, 4), PLAIN);
+    EXPECT_NE(embossed.At(8, 10), OUT_BITMAP);
+    EXPECT_NE(embossed.At(8, 10), PLAIN);
+    m_button.SetDisabledBitmapEffect(false);
+    CCanvas plain(W, H);
+    Draw(plain, ODS_DISABLED);
+    EXPECT_EQ(plain.At(3, 4), PLAIN);
+    EXPECT_EQ(plain.At(8, 10), OUT_BITMAP);
+}
+
+TEST_F(SkinButtonTest, BitmapsAreOwnedAndReplacedByIcons)
+{
+    Make(BS_PUSHBUTTON, "");
+    HBITMAP one = MakeBitmap(IN_BITMAP);
+    ASSERT_EQ(m_button.SetBitmaps(one, KEY, one, KEY), BTN_OK);
+    // Without a caption the image is centred; one bitmap shows in every state.
+    CCanvas centred(W, H);
+    Draw(centred, 0);
+    EXPECT_EQ(centred.At(22 + 8, 4 + 8), IN_BITMAP);
+    EXPECT_EQ(centred.At(22, 4), PLAIN);
+    ASSERT_EQ(m_button.SetIcon(MakeIcon(ICON), nullptr), BTN_OK);
+    EXPECT_FALSE(BitmapAlive(one));
+    CCanvas icon(W, H);
+    Draw(icon, 0);
+    EXPECT_EQ(icon.At(22, 4), ICON);
+
+    HBITMAP kept = MakeBitmap(OUT_BITMAP);
+    {
+        CSkinButton button;
+        ASSERT_TRUE(button.Create("", WS_CHILD, CRect(0, 0, W, H), &m_parent, ID + 1));
+        ASSERT_EQ(button.SetBitmaps(kept, KEY), BTN_OK);
+        EXPECT_TRUE(BitmapAlive(kept));
+    }
+    EXPECT_FALSE(BitmapAlive(kept));
+
+    HBITMAP bogus = reinterpret_cast<HBITMAP>(static_cast<INT_PTR>(0x7654));
+    EXPECT_EQ(m_button.SetBitmaps(bogus, KEY), BTN_ERR_ICON);
+    CCanvas none(W, H);
+    Draw(none, 0);
+    EXPECT_EQ(none.At(W / 2, H / 2), PLAIN);
+}
+
+TEST_F(SkinButtonTest, ImageAboveAndRightOfTheCaption)
+{
+    const int tallH = 40;
+    ASSERT_TRUE(m_button.Create("OK", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, W, tallH), &m_parent, ID));
+    m_button.SetColor(BTN_COLOR_BK, PLAIN);
+    ASSERT_EQ(m_button.SetIcon(MakeIcon(ICON), nullptr), BTN_OK);
+    EXPECT_FALSE(m_button.SetImageAlignment(3));
+    struct Case
+    {
+        int align;
+        int x, y; // the icon's top-left corner
+    } cases[] = {{BUTTON_IMAGE_ABOVE, 22, 3}, {BUTTON_IMAGE_RIGHT, 41, 12}, {BUTTON_IMAGE_LEFT, 3, 12}};
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(m_button.SetImageAlignment(c.align));
+        CCanvas canvas(W, tallH);
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_BUTTON;
+        dis.CtlID = ID;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.hwndItem = m_button.m_hWnd;
+        dis.hDC = canvas.m_dc;
+        dis.rcItem = CRect(0, 0, W, tallH);
+        m_parent.SendMessage(WM_DRAWITEM, ID, reinterpret_cast<LPARAM>(&dis));
+        EXPECT_EQ(canvas.At(c.x, c.y), ICON) << c.align;
+        EXPECT_EQ(canvas.At(c.x + 15, c.y + 15), ICON) << c.align;
+        EXPECT_EQ(canvas.At(c.x - 1, c.y), PLAIN) << c.align;
+        EXPECT_EQ(canvas.At(c.x + 16, c.y + 15), PLAIN) << c.align;
+    }
+}
+
+TEST_F(SkinButtonTest, TransparentLookShowsTheParentUnderTheButton)
+{
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    m_parent.UpdateWindow();
+    const int left = 10, top = 20;
+    const COLORREF under = RGB(10, 90, 170), beside = RGB(170, 90, 10), later = RGB(60, 60, 60);
+    {
+        CClientDC parent(&m_parent);
+        parent.FillSolidRect(0, 0, 200, 100, beside);
+        parent.FillSolidRect(left, top, W, H, under);
+        parent.FillSolidRect(left + 1, top + 1, 1, 1, beside); // marks the button's (1, 1)
+    }
+    ASSERT_TRUE(m_button.Create("", WS_CHILD | BS_PUSHBUTTON, CRect(left, top, left + W, top + H), &m_parent, ID));
+    m_button.SetColor(BTN_COLOR_BK, PLAIN);
+    m_button.SetTransparent(true);
+    CCanvas first(W, H);
+    Draw(first, 0);
+    EXPECT_EQ(first.At(1, 1), beside);
+    EXPECT_EQ(first.At(0, 0), under);
+    EXPECT_EQ(first.At(W - 1, H - 1), under);
+
+    // The copy is kept until the system colours change.
+    {
+        CClientDC parent(&m_parent);
+        parent.FillSolidRect(0, 0, 200, 100, later);
+    }
+    CCanvas cached(W, H);
+    Draw(cached, 0);
+    EXPECT_EQ(cached.At(5, 5), under);
+    m_button.SendMessage(WM_SYSCOLORCHANGE);
+    CCanvas fresh(W, H);
+    Draw(fresh, 0);
+    EXPECT_EQ(fresh.At(5, 5), later);
+
+    m_button.SetTransparent(false);
+    m_button.SetColor(BTN_COLOR_BK, PLAIN);
+    CCanvas filled(W, H);
+    Draw(filled, 0);
+    EXPECT_EQ(filled.At(5, 5), PLAIN);
+}
+
+void CALLBACK EndMenuGuard(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    ::EndMenu();
+}
+
+TEST_F(SkinButtonTest, ClickOpensTheMenuBelowAndTheChoiceReachesTheOwner)
+{
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    Make(BS_PUSHBUTTON);
+    struct Case
+    {
+        std::vector<WPARAM> keys;
+        UINT command; // 0: dismissed
+    } cases[] = {{{VK_DOWN, VK_RETURN}, 4001}, {{VK_DOWN, VK_DOWN, VK_RETURN}, 4002}, {{VK_ESCAPE}, 0}};
+    for (const Case& c : cases)
+    {
+        HMENU bar = ::CreateMenu();
+        HMENU sub = ::CreatePopupMenu();
+        ::AppendMenuA(sub, MF_STRING, 4001, "first");
+        ::AppendMenuA(sub, MF_STRING, 4002, "second");
+        ::AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "menu");
+        m_button.SetDropDownMenu(bar, m_parent.m_hWnd);
+        m_button.SetMenuNotification(m_parent.m_hWnd, MENU_NOTIFY, 77);
+        m_parent.commands.clear();
+        m_parent.notifiedMenu = nullptr;
+        m_parent.menuKeys = c.keys;
+
+        const UINT_PTR guard = ::SetTimer(nullptr, 0, 60000, EndMenuGuard);
+        m_button.SendMessage(BM_CLICK);
+        ::KillTimer(nullptr, guard);
+        EXPECT_EQ(m_parent.notifiedMenu, sub) << c.command;
+        EXPECT_EQ(m_parent.notifiedParam, 77) << c.command;
+        EXPECT_EQ(m_parent.drawnWhileOpen, HOT) << c.command; // looks pressed while open
+        // The click itself reached the parent as usual.
+        EXPECT_TRUE(m_parent.HasCommand(MAKEWPARAM(ID, BN_CLICKED))) << c.command;
+
+        // The choice comes posted; a dismissed menu posts nothing.
+        MSG msg;
+        const DWORD start = ::GetTickCount();
+        while (c.command && !m_parent.HasCommand(c.command) && ::GetTickCount() - start < 60000)
+        {
+            while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageA(&msg);
+            ::Sleep(10);
+        }
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+        if (c.command)
+        {
+            EXPECT_TRUE(m_parent.HasCommand(c.command)) << c.command;
+        }
+        for (const auto& command : m_parent.commands)
+            EXPECT_TRUE(command.first == MAKEWPARAM(ID, BN_CLICKED) || command.first == c.command) << command.first;
+
+        CCanvas after(W, H);
+        Draw(after, 0);
+        EXPECT_EQ(after.At(1, 1), PLAIN) << c.command;
+    }
+}
+
+TEST_F(SkinButtonTest, TheSetCursorShowsOverTheButtonAndIsFreedWhenReplaced)
+{
+    Make(BS_PUSHBUTTON);
+    BYTE andBits[128], xorBits[128];
+    std::memset(andBits, 0xFF, sizeof andBits);
+    std::memset(xorBits, 0, sizeof xorBits);
+    HCURSOR cursor = ::CreateCursor(::GetModuleHandleA(nullptr), 0, 0, 32, 32, andBits, xorBits);
+    ASSERT_NE(cursor, nullptr);
+    const LPARAM over = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+    m_button.SetButtonCursor(cursor);
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_TRUE(m_button.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_button.m_hWnd), over));
+    EXPECT_EQ(::GetCursor(), cursor);
+
+    m_button.SetButtonCursor(nullptr);
+    ICONINFO info = {};
+    EXPECT_FALSE(::GetIconInfo(cursor, &info));
+    m_button.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_button.m_hWnd), over);
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_ARROW));
+}
+
+struct PlayedSound
+{
+    std::string name;
+    HMODULE module;
+    DWORD flags;
+};
+std::vector<PlayedSound> g_played;
+
+BOOL WINAPI RecordSound(LPCSTR name, HMODULE module, DWORD flags)
+{
+    g_played.push_back({name, module, flags});
+    return TRUE;
+}
+
+TEST_F(SkinButtonTest, HoverAndClickPlayTheirSounds)
+{
+    Make(BS_PUSHBUTTON);
+    g_played.clear();
+    const CSkinButton::SoundPlayer before = CSkinButton::SetSoundPlayer(RecordSound);
+    HMODULE module = ::GetModuleHandleA(nullptr);
+    m_button.SetHoverSound("hover.wav");
+    m_button.SetClickSound(MAKEINTRESOURCEA(7), module);
+
+    Hover(5, 5);
+    Hover(6, 6); // still over it: no second sound
+    ASSERT_EQ(g_played.size(), 1u);
+    EXPECT_EQ(g_played[0].name, "hover.wav");
+    EXPECT_EQ(g_played[0].module, nullptr);
+    EXPECT_EQ(g_played[0].flags, static_cast<DWORD>(SND_ASYNC | SND_NODEFAULT | SND_FILENAME | SND_NOSTOP));
+
+    m_button.SendMessage(BM_CLICK);
+    ASSERT_EQ(g_played.size(), 2u);
+    EXPECT_EQ(g_played[1].name, "#7");
+    EXPECT_EQ(g_played[1].module, module);
+    EXPECT_EQ(g_played[1].flags, static_cast<DWORD>(SND_ASYNC | SND_NODEFAULT | SND_RESOURCE));
+
+    // Cleared sounds play nothing.
+    m_button.SetHoverSound(nullptr);
+    m_button.SetClickSound(nullptr);
+    Hover(W + 5, 5);
+    Hover(5, 5);
+    m_button.SendMessage(BM_CLICK);
+    EXPECT_EQ(g_played.size(), 2u);
+    CSkinButton::SetSoundPlayer(before);
+}
+
+// Counts the calls of the border hook, which draws nothing itself.
+class CBorderCounter : public CSkinButton
+{
+public:
+    int borders = 0;
+
+protected:
+    int DrawBorder(CDC* dc, CRect* rect) override
+    {
+        ++borders;
+        return CSkinButton::DrawBorder(dc, rect);
+    }
+};
+
+TEST_F(SkinButtonTest, FlatBorderAndFocusRectangleFollowTheirSwitches)
+{
+    CBorderCounter button;
+    ASSERT_TRUE(button.Create("", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, W, H), &m_parent, ID + 2));
+    button.SetColor(BTN_COLOR_FOCUS_BK, FOCUS);
+    auto draw = [&](UINT state) {
+        CCanvas canvas(W, H);
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_BUTTON;
+        dis.CtlID = ID + 2;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = state;
+        dis.hwndItem = button.m_hWnd;
+        dis.hDC = canvas.m_dc;
+        dis.rcItem = CRect(0, 0, W, H);
+        m_parent.SendMessage(WM_DRAWITEM, ID + 2, reinterpret_cast<LPARAM>(&dis));
+        // Pixels of row 3 that differ from the focus colour: the dotted rectangle.
+        int dotted = 0;
+        for (int x = 3; x < 9; ++x)
+            dotted += canvas.At(x, 3) != FOCUS;
+        return dotted;
+    };
+    draw(0);
+    draw(ODS_SELECTED);
+    EXPECT_EQ(button.borders, 1);
+    button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    draw(0);
+    EXPECT_EQ(button.borders, 2);
+    button.SetDrawBorder(false);
+    draw(0);
+    draw(ODS_SELECTED);
+    EXPECT_EQ(button.borders, 2);
+    button.SendMessage(WM_MOUSELEAVE);
+
+    EXPECT_EQ(draw(ODS_FOCUS), 0);
+    button.SetFlatFocus(true);
+    EXPECT_GT(draw(ODS_FOCUS), 0);
 }
 }
