@@ -407,6 +407,11 @@ void CSkinButton::SetFlatFocus(bool on, bool repaint)
     Repaint(repaint);
 }
 
+void CSkinButton::SetHoverWhenInactive(bool on)
+{
+    m_hoverInactive = on;
+}
+
 void CSkinButton::SetCheck(int check, bool repaint)
 {
     if (!m_checkBox)
@@ -678,7 +683,7 @@ void CSkinButton::OnMouseMove(UINT flags, CPoint point)
     GetWindowRect(&window);
     POINT screen = {point.x, point.y};
     ::ClientToScreen(m_hWnd, &screen);
-    if (window.PtInRect(CPoint(screen.x, screen.y)))
+    if (window.PtInRect(CPoint(screen.x, screen.y)) && (m_hoverInactive || ::GetActiveWindow()))
     {
         if (m_hovered)
             return;

@@ -62,6 +62,8 @@ public:
     // focus rectangle too (off by default).
     void SetDrawBorder(bool on, bool repaint = true);
     void SetFlatFocus(bool on, bool repaint = true);
+    // Off: the flat look lights only while a window of this program is active.
+    void SetHoverWhenInactive(bool on);
     // Copies the parent's background under the button instead of filling it.
     void SetTransparent(bool transparent, bool repaint = true);
     // The button owns the menu from here on; its first submenu opens below
@@ -160,6 +162,7 @@ private:
     bool m_checked = false;
     bool m_drawBorder = true;
     bool m_flatFocus = false;
+    bool m_hoverInactive = true;
     bool m_transparent = false;
     bool m_disabledBitmapEffect = true;
     BYTE m_align = BUTTON_IMAGE_LEFT;

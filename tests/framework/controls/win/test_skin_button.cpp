@@ -771,4 +771,21 @@ TEST_F(SkinButtonTest, FlatBorderAndFocusRectangleFollowTheirSwitches)
     button.SetFlatFocus(true);
     EXPECT_GT(draw(ODS_FOCUS), 0);
 }
+
+TEST_F(SkinButtonTest, HoverWhileInactiveCanBeTurnedOff)
+{
+    Make(BS_PUSHBUTTON);
+    ASSERT_EQ(::GetActiveWindow(), nullptr); // nothing of this test is active yet
+    m_button.SetHoverWhenInactive(false);
+    Hover(5, 5);
+    CCanvas inactive(W, H);
+    Draw(inactive, 0);
+    EXPECT_EQ(inactive.At(1, 1), PLAIN);
+
+    m_button.SetHoverWhenInactive(true);
+    Hover(5, 5);
+    CCanvas lit(W, H);
+    Draw(lit, 0);
+    EXPECT_EQ(lit.At(1, 1), HOT);
+}
 }
