@@ -51,7 +51,8 @@ public:
     int LoadIcons(int inId, int outId);
     // Frees all images first; the button owns both bitmaps from here on (one
     // handle used twice is deleted once). Pixels of the transparent colour
-    // let the background through. Out bitmap null: the in bitmap always.
+    // let the background through. Out bitmap null: the in bitmap always. A
+    // bitmap that cannot be read leaves no images: BTN_ERR_ICON.
     int SetBitmaps(HBITMAP in, COLORREF inTransparent, HBITMAP out = nullptr, COLORREF outTransparent = 0);
     // A disabled button draws its bitmap embossed (on by default).
     void SetDisabledBitmapEffect(bool on, bool repaint = true);
