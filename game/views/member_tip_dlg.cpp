@@ -5,7 +5,7 @@
 #include "game/common/member_tip_lines.h"
 #include "game/views/member_tip_dlg_ids.h"
 #include "platform/skin/skin_api.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "support/log.h"
 
 CMemberTipDlg::CMemberTipDlg() : CDialog(IDD_MEMBER_TIP)
