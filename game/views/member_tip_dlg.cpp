@@ -65,10 +65,11 @@ void CMemberTipDlg::UpdateButtons()
     ShowButton(IDC_MEMBER_TIP_RENEW, member);
 }
 
-void CMemberTipDlg::OnSize(UINT type, int cx, int cy)
+BOOL CMemberTipDlg::OnSize(UINT type, int cx, int cy)
 {
-    CDialog::OnSize(type, cx, cy);
+    const BOOL result = CDialog::OnSize(type, cx, cy);
     PlaceButtons(cx, cy);
+    return result;
 }
 
 void CMemberTipDlg::PlaceButtons(int cx, int cy)
