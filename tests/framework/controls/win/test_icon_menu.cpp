@@ -472,6 +472,46 @@ TEST_F(IconMenuTest, RealPopupDrawsItemImages)
     }
 }
 
+// A check image list set before loading serves every loaded level: image 0
+// on a checked item, image 1 when it is selected; the tick otherwise.
+TEST(IconMenuCheckImages, SetBeforeLoadingServeTheLoadedLevels)
+{
+    struct Case
+    {
+        int unchecked, checked;
+        UINT state;
+        COLORREF expected;
+    };
+    const COLORREF tick = GetSysColor(COLOR_MENUTEXT);
+    const Case cases[] = {{1, 1, ODS_CHECKED, RGB(0, 255, 0)},
+                          {1, 1, ODS_CHECKED | ODS_SELECTED, RGB(0, 0, 255)},
+                          {-1, -1, ODS_CHECKED, tick}};
+    for (const Case& c : cases)
+    {
+        CIconMenu menu;
+        menu.SetCheckImages(SolidImages({RGB(0, 255, 0), RGB(0, 0, 255)}), c.unchecked, c.checked);
+        ASSERT_TRUE(menu.LoadMenu(130));
+        CIconMenu* popup = menu.GetSubMenu(0);
+        ASSERT_NE(popup, nullptr);
+        const int h = 23; // o = 2: image at (2 or 3, 4), the tick's middle stroke at x 7 or 9
+        CCanvas canvas(150, h);
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_MENU;
+        dis.itemID = 1902;
+        dis.itemState = c.state;
+        dis.hwndItem = reinterpret_cast<HWND>(popup->m_hMenu);
+        dis.hDC = canvas.m_dc;
+        dis.rcItem = CRect(0, 0, 150, h);
+        dis.itemData = reinterpret_cast<ULONG_PTR>(RecordAt(*popup, PositionOf(*popup, 1902)));
+        ASSERT_TRUE(CMenu::DispatchDrawItem(&dis));
+        const bool classic = GetSysColor(COLOR_BTNFACE) == GetSysColor(COLOR_MENU);
+        if (c.expected == tick)
+            EXPECT_EQ(canvas.At(classic ? 5 + 2 : 7 + 2, 8 + 4), tick);
+        else
+            EXPECT_EQ(canvas.At(10, 11), c.expected) << c.state;
+    }
+}
+
 TEST(MenuMemDC, DrawsInItemCoordinatesAndLandsOnTheTarget)
 {
     CCanvas target(50, 30);
