@@ -5,7 +5,7 @@
 
 #include "rules/level_lookup.h"
 #include "rules/levels.h"
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 #include "rules/settlement.h"
 #include "rules/settlement_records.h"
 

@@ -3,7 +3,7 @@
 
 #include "rules/level_lookup.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 int CBaseTable::GetStartInfoSize()
 {

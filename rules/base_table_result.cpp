@@ -2,7 +2,7 @@
 // levels, filled into the result record.
 #include "rules/base_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 #include "rules/settlement.h"
 #include "rules/settlement_records.h"
 

@@ -3,7 +3,7 @@
 #include "rules/base_table.h"
 
 #include "rules/levels.h"
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 #include "rules/settlement.h"
 #include "support/hex_id.h"
 

@@ -2,7 +2,7 @@
 // running a table without a hall.
 #include "rules/base_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 #include <algorithm>
 #include <cstring>

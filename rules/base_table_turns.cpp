@@ -1,7 +1,7 @@
 // Teams, turn order, turn times and the status word.
 #include "rules/base_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 int CBaseTable::IsIdle()
 {

@@ -6,7 +6,7 @@
 // analyses and compares selections with short-lived instances.
 #pragma once
 
-#include "rules/game_record_fields.h"
+#include "records/game_record_fields.h"
 #include "rules/member_switches.h"
 #include "rules/throw_card_table.h"
 

@@ -3,7 +3,7 @@
 
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "rules/settlement.h"
 
 void CCardGameRules::FillHand(int chair, int32_t* hand)

@@ -1,12 +1,5 @@
 #include "rules/card_model.h"
 
-int ClearCardList(int* list, int n)
-{
-    for (int i = 0; i < n; ++i)
-        list[i] = NO_CARD;
-    return n;
-}
-
 int CountCards(const int* list, int n)
 {
     int count = 0;

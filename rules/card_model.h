@@ -5,22 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-// Card ids: three 54-card decks, 0..161; -1 marks an empty slot in a list.
-//   0..155    suit = id / 39 (0..3), value = id % 13 + 1 (1 the three .. 13 the two)
-//   156..161  suit 4, value (id & 1) + 1 (1 small joker, 2 big joker)
-constexpr int NO_CARD = -1;
-constexpr int NO_CHAIR = -1;
-constexpr int TOTAL_CARDS = 162;
+#include "records/card_ids.h"
+
 constexpr int DECK_COUNT = 3;
 constexpr int FIRST_JOKER = 156;
 constexpr int JOKER_SUIT = 4;
 constexpr int SMALL_JOKER = 1;
 constexpr int BIG_JOKER = 2;
-
-// Array sizes of the records.
-constexpr int MAX_CHAIRS = 8;          // per-chair arrays
-constexpr int CARD_LIST_SIZE = 64;     // a throw, a selection, a face-count array
-constexpr int HAND_LIST_SIZE = 41;     // a hand in the client
 constexpr int MAX_BIDS = 32;
 constexpr int MAX_BOTTOM_CARDS = 32;
 constexpr int MIN_RUN_TABLE_SIZE = 16;
@@ -40,11 +31,6 @@ enum CardValue
     VALUE_THREE = 1, VALUE_FOUR, VALUE_FIVE, VALUE_SIX, VALUE_SEVEN, VALUE_EIGHT,
     VALUE_NINE, VALUE_TEN, VALUE_JACK, VALUE_QUEEN, VALUE_KING, VALUE_ACE, VALUE_TWO
 };
-
-inline bool IsValidCardId(int card)
-{
-    return card >= 0 && card < TOTAL_CARDS;
-}
 
 // The second argument is ignored (callers pass the table option bits).
 inline int CardSuitOf(int card, int = 0)
@@ -224,7 +210,6 @@ struct TableParams
 };
 
 // Small operations on card lists (plain int arrays padded with -1).
-int ClearCardList(int* list, int n);
 int CountCards(const int* list, int n);
 int GetFirstCard(const int* list, int n);
 int SumInts(const int* values, int n);

@@ -1,7 +1,7 @@
 // The card layer's state, the shuffle, the deck and the deal.
 #include "rules/card_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 #include <algorithm>
 #include <cstring>

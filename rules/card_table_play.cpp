@@ -1,7 +1,7 @@
 // The card layer's play hooks, points and the auction for the banker.
 #include "rules/card_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 #include <algorithm>
 

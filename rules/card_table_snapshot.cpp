@@ -1,7 +1,7 @@
 // The card layer's part of the table snapshot.
 #include "rules/card_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 int CCardTable::GetTableSnapshotSize()
 {

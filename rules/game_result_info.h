@@ -3,7 +3,8 @@
 // (per-chair arrays of 8), the rest the game's part (arrays of 4).
 #pragma once
 
-#include "rules/game_record_fields.h"
+#include "records/game_record_fields.h"
+#include "rules/card_model.h"
 
 constexpr int GAME_RESULT_INFO_SIZE = 1132;
 constexpr int GRI_FLAGS = 0;

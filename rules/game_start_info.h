@@ -2,7 +2,8 @@
 // little-endian int32.
 #pragma once
 
-#include "rules/game_record_fields.h"
+#include "records/game_record_fields.h"
+#include "rules/card_model.h"
 
 constexpr int GAME_START_INFO_SIZE = 424;
 constexpr int GSI_GAMES_STARTED = 0;

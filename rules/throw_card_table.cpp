@@ -2,7 +2,7 @@
 // bits of play and the snapshot fields.
 #include "rules/throw_card_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // for a chair whose time ran out.
 #include "rules/throw_card_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 #include <algorithm>
 

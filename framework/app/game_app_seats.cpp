@@ -4,7 +4,7 @@
 
 #include "framework/app/common/room_bits.h"
 #include "framework/app/common/seat_tables.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "support/log.h"
 
 namespace

@@ -158,7 +158,7 @@ int CGameFrameWnd::GetPlayerListHeight()
     return small ? 16 * chairs + 56 : 32 * chairs + 72;
 }
 
-void CGameFrameWnd::OnSize(UINT type, int cx, int cy)
+BOOL CGameFrameWnd::OnSize(UINT type, int cx, int cy)
 {
     OSVERSIONINFOA version = {};
     version.dwOSVersionInfoSize = sizeof version;
@@ -177,6 +177,7 @@ void CGameFrameWnd::OnSize(UINT type, int cx, int cy)
                        work.bottom - work.top + 2 * by, 0);
     }
     CFrameWnd::OnSize(type, cx, cy);
+    return TRUE;
 }
 
 LRESULT CGameFrameWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp)

@@ -84,7 +84,7 @@ protected:
     void OnDestroy() override;
     void OnClose() override;
     void OnTimer(UINT_PTR id) override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* data) override;
     // The owner-drawn items of a menu this window tracks draw themselves.
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* mis) override;

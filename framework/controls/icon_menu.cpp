@@ -1,6 +1,7 @@
 #include "framework/controls/icon_menu.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/controls/common/icon_menu_layout.h"
 #include "framework/controls/common/menu_template.h"
@@ -94,6 +95,94 @@ bool HasCheckBitmap(HMENU menu, UINT id)
     return ::GetMenuItemInfoA(menu, id, FALSE, &info) && info.hbmpChecked;
 }
 
+// The bitmap of a toolbar; a 16-colour one has its standard greys turned
+// into the current system colours, as the buttons of a toolbar show them.
+HBITMAP LoadToolbarBitmap(HINSTANCE module, int id)
+{
+    HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(id), reinterpret_cast<LPCSTR>(RT_BITMAP));
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const auto* header = loaded ? static_cast<const BITMAPINFOHEADER*>(::LockResource(loaded)) : nullptr;
+    const DWORD size = found ? ::SizeofResource(module, found) : 0;
+    if (!header || size < sizeof(BITMAPINFOHEADER) || header->biSize < sizeof(BITMAPINFOHEADER))
+        return nullptr;
+    if (header->biBitCount != 4)
+        return ::LoadBitmapA(module, MAKEINTRESOURCEA(id));
+    const DWORD colours = header->biClrUsed ? header->biClrUsed : 16;
+    const size_t table = header->biSize + colours * sizeof(RGBQUAD);
+    if (colours > 16 || table > size)
+        return nullptr;
+    std::vector<BYTE> info(reinterpret_cast<const BYTE*>(header), reinterpret_cast<const BYTE*>(header) + table);
+    auto* quads = reinterpret_cast<RGBQUAD*>(info.data() + header->biSize);
+    const struct
+    {
+        COLORREF from;
+        int to;
+    } map[] = {{RGB(0, 0, 0), COLOR_BTNTEXT},
+               {RGB(128, 128, 128), COLOR_BTNSHADOW},
+               {RGB(192, 192, 192), COLOR_BTNFACE},
+               {RGB(255, 255, 255), COLOR_BTNHIGHLIGHT}};
+    for (DWORD i = 0; i < colours; i++)
+    {
+        const COLORREF c = RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue);
+        for (const auto& m : map)
+        {
+            if (c != m.from)
+                continue;
+            const COLORREF to = ::GetSysColor(m.to);
+            quads[i].rgbRed = GetRValue(to);
+            quads[i].rgbGreen = GetGValue(to);
+            quads[i].rgbBlue = GetBValue(to);
+        }
+    }
+    const LONG height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+    const size_t stride = ((static_cast<size_t>(header->biWidth) * 4 + 31) / 32) * 4;
+    if (header->biWidth <= 0 || header->biCompression != BI_RGB || table + stride * static_cast<size_t>(height) > size)
+        return nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HBITMAP bitmap = ::CreateDIBitmap(screen, header, CBM_INIT, reinterpret_cast<const BYTE*>(header) + table,
+                                      reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
+// The image index of the command's button in the toolbar resource; 0 when
+// it has none there.
+int ToolbarButtonImage(HINSTANCE module, int id, UINT command)
+{
+    HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(241));
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const void* data = loaded ? ::LockResource(loaded) : nullptr;
+    if (!data)
+        return 0;
+    const int index = ToolbarImageIndex(static_cast<const uint8_t*>(data), ::SizeofResource(module, found), command);
+    return index > 0 ? index : 0;
+}
+
+int TakeSystemClass()
+{
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    if (!::GetVersionExA(&version))
+        return 0;
+#pragma GCC diagnostic pop
+    return ClassifySystem(version.dwPlatformId == VER_PLATFORM_WIN32_NT, version.dwMajorVersion);
+}
+
+const int SYSTEM_CLASS = TakeSystemClass();
+
+bool Windows4()
+{
+    return IsWindows4OrLater(SYSTEM_CLASS);
+}
+
+// The face colour of the items.
+COLORREF Face()
+{
+    return ::GetSysColor(Windows4() ? COLOR_BTNFACE : COLOR_MENU);
+}
+
 void DrawCheck(CDC* dc, HMENU menu, UINT id, int tickX, int bulletX, int y)
 {
     const COLORREF colour = ::GetSysColor(COLOR_MENUTEXT);
@@ -107,6 +196,41 @@ void DrawCheck(CDC* dc, HMENU menu, UINT id, int tickX, int bulletX, int y)
 CIconMenu::~CIconMenu()
 {
     DestroyMenu();
+}
+
+int CIconMenu::GetSystemClass()
+{
+    return SYSTEM_CLASS;
+}
+
+void CIconMenu::SetMaskColour(COLORREF colour)
+{
+    m_maskColour = colour;
+    m_useMaskColour = TRUE;
+}
+
+void CIconMenu::SetCheckImages(CImageList* images, int unchecked, int checked)
+{
+    if (!m_checkImagesShared)
+        delete m_checkImages;
+    m_checkImages = images;
+    m_checkImagesShared = FALSE;
+    m_checkIndexes[0] = unchecked;
+    m_checkIndexes[1] = checked;
+    for (auto& sub : m_subMenus)
+        ShareCheckImages(sub.get());
+}
+
+void CIconMenu::ShareCheckImages(CIconMenu* sub) const
+{
+    if (!sub->m_checkImagesShared)
+        delete sub->m_checkImages;
+    sub->m_checkImages = m_checkImages;
+    sub->m_checkImagesShared = TRUE;
+    sub->m_checkIndexes[0] = m_checkIndexes[0];
+    sub->m_checkIndexes[1] = m_checkIndexes[1];
+    for (auto& below : sub->m_subMenus)
+        sub->ShareCheckImages(below.get());
 }
 
 BOOL CIconMenu::LoadMenu(UINT id)
@@ -132,7 +256,8 @@ BOOL CIconMenu::LoadFromTemplate(const void* data, size_t size)
     std::vector<MenuTemplateItem> top;
     if (!ParseMenuTemplate(static_cast<const uint8_t*>(data), size, &top))
         return FALSE;
-    DestroyMenu();
+    // A check image list set before loading serves the new levels.
+    DestroyLevels();
     if (!CreateMenu())
         return FALSE;
     Build(top);
@@ -159,6 +284,7 @@ void CIconMenu::Build(const std::vector<MenuTemplateItem>& items)
             std::unique_ptr<CIconMenu> sub(new CIconMenu());
             if (!sub->CreatePopupMenu())
                 continue;
+            ShareCheckImages(sub.get());
             CIconMenu* raw = sub.get();
             m_subMenus.push_back(std::move(sub));
             AppendMenuW(item.flags, reinterpret_cast<UINT_PTR>(raw->m_hMenu), text.c_str());
@@ -188,7 +314,7 @@ void CIconMenu::ReleaseTree()
     Detach();
 }
 
-BOOL CIconMenu::DestroyMenu()
+BOOL CIconMenu::DestroyLevels()
 {
     for (auto& sub : m_subMenus)
         sub->ReleaseTree();
@@ -196,6 +322,16 @@ BOOL CIconMenu::DestroyMenu()
     m_subHandles.clear();
     m_items.clear();
     return m_hMenu ? CMenu::DestroyMenu() : FALSE;
+}
+
+BOOL CIconMenu::DestroyMenu()
+{
+    const BOOL result = DestroyLevels();
+    if (!m_checkImagesShared)
+        delete m_checkImages;
+    m_checkImages = nullptr;
+    m_checkImagesShared = FALSE;
+    return result;
 }
 
 namespace
@@ -225,7 +361,7 @@ BOOL CIconMenu::InsertMenu(UINT pos, UINT flags, UINT_PTR id, const char* text, 
 
 BOOL CIconMenu::InsertMenuW(UINT pos, UINT flags, UINT_PTR id, const wchar_t* text, int toolbarId)
 {
-    if (!m_hMenu || toolbarId != -1)
+    if (!m_hMenu)
         return FALSE;
     if (!(flags & MF_BYPOSITION))
     {
@@ -242,6 +378,9 @@ BOOL CIconMenu::InsertMenuW(UINT pos, UINT flags, UINT_PTR id, const wchar_t* te
     record->text = text ? text : L"";
     record->flags = flags & ~MF_BYPOSITION;
     record->command = id;
+    record->imageSource = toolbarId;
+    if (toolbarId >= 0)
+        LoadToolbarImage(record.get(), toolbarId, static_cast<UINT>(id));
     const size_t at = pos >= m_items.size() ? m_items.size() : pos;
     const UINT where = at == m_items.size() ? static_cast<UINT>(-1) : static_cast<UINT>(at);
     if (!::InsertMenuW(m_hMenu, where, flags | MF_BYPOSITION, id, reinterpret_cast<LPCWSTR>(record.get())))
@@ -250,6 +389,37 @@ BOOL CIconMenu::InsertMenuW(UINT pos, UINT flags, UINT_PTR id, const wchar_t* te
         m_subHandles.push_back(reinterpret_cast<HMENU>(id));
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(record));
     return TRUE;
+}
+
+void CIconMenu::LoadToolbarImage(CIconMenuItem* record, int source, UINT command)
+{
+    std::unique_ptr<CImageList> own(new CImageList());
+    if (!own->Create(W, H, ILC_COLORDDB | ILC_MASK, 1, 1))
+        return;
+    record->imageIndex = 0;
+    if (m_iconMode)
+    {
+        // The source is an icon handle: user handles fit in 32 bits.
+        HICON icon = reinterpret_cast<HICON>(static_cast<intptr_t>(source));
+        if (own->Add(icon) < 0)
+        {
+            record->imageIndex = -1;
+            return;
+        }
+        record->images = std::move(own);
+        return;
+    }
+    HINSTANCE module = ::GetModuleHandleA(nullptr);
+    record->imageIndex = ToolbarButtonImage(module, source, command);
+    CBitmap bitmap;
+    bitmap.Attach(LoadToolbarBitmap(module, source));
+    const COLORREF mask = m_useMaskColour ? m_maskColour : ::GetSysColor(COLOR_BTNFACE);
+    if (!bitmap.m_hObject || own->Add(&bitmap, mask) < 0)
+    {
+        record->imageIndex = -1;
+        return;
+    }
+    record->images = std::move(own);
 }
 
 CIconMenu* CIconMenu::FindLevel(UINT command)
@@ -394,7 +564,10 @@ void CIconMenu::MeasureItem(MEASUREITEMSTRUCT* mis)
         return;
     const bool separator = (record->flags & MF_SEPARATOR) != 0;
     const int width = separator ? 0 : CMenuTextMeasure().Width(record->text);
-    const MenuItemSize size = MeasureMenuItem(separator, width, ::GetSystemMetrics(SM_CYMENU), W, H);
+    MenuItemSize size = MeasureMenuItem(separator, width, ::GetSystemMetrics(SM_CYMENU), W, H);
+    int cx = 0, cy = 0;
+    if (!separator && record->extraImages && ImageList_GetIconSize(*record->extraImages, &cx, &cy))
+        size.width += ExtraImagesWidth(record->extraImages->GetImageCount(), cx, record->extraSpacing, record->extraGap);
     mis->itemWidth = static_cast<UINT>(size.width);
     mis->itemHeight = static_cast<UINT>(size.height);
 }
@@ -428,11 +601,11 @@ void CIconMenu::DrawText(CDC* dc, const CIconMenuItem* item, const CRect& rect, 
     dc->SelectObject(old);
 }
 
-void CIconMenu::DrawImage(CDC* dc, const CIconMenuItem* item, int x, int y, bool greyed, COLORREF face)
+void CIconMenu::DrawImage(CDC* dc, CImageList* images, int index, int x, int y, bool greyed, COLORREF face)
 {
     if (!greyed)
     {
-        item->images->Draw(dc, item->imageIndex, CPoint(x, y), ILD_TRANSPARENT);
+        images->Draw(dc, index, CPoint(x, y), ILD_TRANSPARENT);
         return;
     }
     // Embossed: the image's shape lit one pixel down and right, then shaded in place.
@@ -443,7 +616,7 @@ void CIconMenu::DrawImage(CDC* dc, const CIconMenuItem* item, int x, int y, bool
     HGDIOBJ old = mem.SelectObject(&bitmap);
     // Rendered over the face colour, so that only the image counts as shape.
     mem.FillSolidRect(0, 0, W, H, face);
-    item->images->Draw(&mem, item->imageIndex, CPoint(0, 0), ILD_TRANSPARENT);
+    images->Draw(&mem, index, CPoint(0, 0), ILD_TRANSPARENT);
     dc->FillSolidRect(x, y, W, H, face);
     const COLORREF lit = ::GetSysColor(COLOR_BTNHIGHLIGHT);
     const COLORREF shade = ::GetSysColor(COLOR_BTNSHADOW);
@@ -466,6 +639,32 @@ void CIconMenu::DrawImage(CDC* dc, const CIconMenuItem* item, int x, int y, bool
     mem.SelectObject(old);
 }
 
+void CIconMenu::DrawExtraImages(CDC* dc, const CIconMenuItem* item, const CRect& text, int y, bool greyed,
+                                COLORREF face)
+{
+    int cx = 0, cy = 0;
+    if (!item->extraImages || !ImageList_GetIconSize(*item->extraImages, &cx, &cy))
+        return;
+    HGDIOBJ old = dc->SelectObject(::GetStockObject(DEFAULT_GUI_FONT));
+    const std::wstring label = FromU16(MenuLabel(ToU16(item->text)));
+    SIZE extent = {};
+    ::GetTextExtentPoint32W(*dc, label.c_str(), static_cast<int>(label.size()), &extent);
+    dc->SelectObject(old);
+    int x = text.left + extent.cx + item->extraGap;
+    for (int i = 0; i < item->extraImages->GetImageCount(); i++)
+    {
+        DrawImage(dc, item->extraImages, i, x, y + item->extraOffset, greyed, face);
+        x += cx + item->extraSpacing;
+    }
+}
+
+bool CIconMenu::DrawCheckImage(CDC* dc, bool selected, int x, int y)
+{
+    if (!m_checkImages || !m_checkImages->GetSafeHandle() || m_checkIndexes[0] <= 0 || m_checkIndexes[1] <= 0)
+        return false;
+    return m_checkImages->Draw(dc, selected ? 1 : 0, CPoint(x, y), ILD_TRANSPARENT);
+}
+
 void CIconMenu::DrawItem(DRAWITEMSTRUCT* dis)
 {
     const CIconMenuItem* record = reinterpret_cast<const CIconMenuItem*>(dis->itemData);
@@ -473,7 +672,7 @@ void CIconMenu::DrawItem(DRAWITEMSTRUCT* dis)
         return;
     CDC dc;
     dc.Attach(dis->hDC);
-    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF face = Face();
     if ((dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE) || face == ::GetSysColor(COLOR_MENU))
     {
         DrawClassic(&dc, dis, record);
@@ -492,7 +691,8 @@ void CIconMenu::DrawItem(DRAWITEMSTRUCT* dis)
 
 void CIconMenu::DrawClassic(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuItem* item)
 {
-    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF face = Face();
+    const bool four = Windows4();
     const CRect r(dis->rcItem);
     if (item->flags & MF_SEPARATOR)
     {
@@ -523,42 +723,47 @@ void CIconMenu::DrawClassic(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuI
         if (greyed)
         {
             Frame(dc, larger, face);
-            DrawImage(dc, item, p.imageX, p.imageY, true, face);
+            DrawImage(dc, item->images.get(), item->imageIndex, p.imageX, p.imageY, true, face);
         }
         else if (selected)
         {
             dc->FillSolidRect(box, face);
-            if (checked)
+            if (four && checked)
                 dc->Draw3dRect(larger, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
-            else
+            else if (four)
                 dc->Draw3dRect(larger, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-            DrawImage(dc, item, p.imageX, p.imageY, false, face);
+            DrawImage(dc, item->images.get(), item->imageIndex, p.imageX, p.imageY, false, face);
         }
         else
         {
             if (checked)
             {
                 dc->FillSolidRect(box, ::GetSysColor(COLOR_3DLIGHT));
-                dc->Draw3dRect(larger, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+                if (four)
+                    dc->Draw3dRect(larger, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
             }
             else
             {
                 dc->FillSolidRect(box, face);
                 Frame(dc, larger, face);
             }
-            DrawImage(dc, item, p.imageX, p.imageY, false, face);
+            DrawImage(dc, item->images.get(), item->imageIndex, p.imageX, p.imageY, false, face);
         }
     }
     else if (checked)
     {
         const int o = p.largerBox.top - r.top;
         CRect mark(r.left + 1, r.top + o + 2, r.left + W + 1, r.top + o + H + 2);
-        dc->FillSolidRect(mark, ::GetSysColor(selected ? COLOR_MENU : COLOR_3DLIGHT));
-        ::DrawEdge(*dc, &mark, BDR_SUNKENOUTER, BF_RECT);
-        DrawCheck(dc, reinterpret_cast<HMENU>(dis->hwndItem), dis->itemID, mark.left + 4, mark.left + 5, mark.top + 4);
+        dc->FillSolidRect(mark, ::GetSysColor(selected || !four ? COLOR_MENU : COLOR_3DLIGHT));
+        if (four)
+            ::DrawEdge(*dc, &mark, BDR_SUNKENOUTER, BF_RECT);
+        if (!DrawCheckImage(dc, selected, p.imageX, p.imageY))
+            DrawCheck(dc, reinterpret_cast<HMENU>(dis->hwndItem), dis->itemID, mark.left + 4, mark.left + 5,
+                      mark.top + 4);
     }
 
     const CRect text = ToRect(p.text);
+    DrawExtraImages(dc, item, text, p.imageY, greyed, face);
     if (greyed && !selected)
     {
         CRect lit = text;
@@ -621,14 +826,14 @@ void CIconMenu::DrawFlat(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuItem
         if (greyed)
         {
             Frame(dc, larger, face);
-            DrawImage(dc, item, p.imageX, p.imageY, true, face);
+            DrawImage(dc, item->images.get(), item->imageIndex, p.imageX, p.imageY, true, face);
         }
         else if (selected)
         {
             dc->FillSolidRect(box, soft);
-            if (checked)
+            if (checked && Windows4())
                 Frame(dc, CRect(r.left, r.top, r.left + W + 4, r.bottom), hc);
-            DrawImage(dc, item, p.imageX + 1, p.imageY, false, face);
+            DrawImage(dc, item->images.get(), item->imageIndex, p.imageX + 1, p.imageY, false, face);
         }
         else
         {
@@ -643,7 +848,7 @@ void CIconMenu::DrawFlat(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuItem
                 dc->FillSolidRect(box, face);
                 Frame(dc, larger, face);
             }
-            DrawImage(dc, item, p.imageX + 1, p.imageY, false, face);
+            DrawImage(dc, item->images.get(), item->imageIndex, p.imageX + 1, p.imageY, false, face);
         }
     }
     else if (checked)
@@ -652,7 +857,9 @@ void CIconMenu::DrawFlat(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuItem
         const CRect mark(r.left + 2, r.top + o + 2, r.left + W + 2, r.top + o + H + 3);
         dc->FillSolidRect(mark, pale);
         Frame(dc, mark, hc);
-        DrawCheck(dc, reinterpret_cast<HMENU>(dis->hwndItem), dis->itemID, mark.left + 5, mark.left + 5, mark.top + 4);
+        if (!DrawCheckImage(dc, selected, p.imageX + 1, p.imageY))
+            DrawCheck(dc, reinterpret_cast<HMENU>(dis->hwndItem), dis->itemID, mark.left + 5, mark.left + 5,
+                      mark.top + 4);
     }
     DrawText(dc, item, ToRect(p.text), greyed ? m_grey : ::GetSysColor(COLOR_MENUTEXT));
 }

@@ -20,6 +20,11 @@ struct CIconMenuItem
     UINT flags = 0;
     UINT_PTR command = 0; // or the submenu handle
     std::unique_ptr<CImageList> images;
+    // Images drawn in a row after the text; not owned.
+    CImageList* extraImages = nullptr;
+    int extraGap = 4;     // before the first extra image
+    int extraOffset = 0;  // vertical shift of the row
+    int extraSpacing = 4; // between extra images
 };
 
 class CIconMenu : public CMenu
@@ -32,7 +37,9 @@ public:
     virtual BOOL LoadMenu(const char* name);
     BOOL DestroyMenu() override;
 
-    // Toolbar images are not offered here: the id must be -1.
+    // toolbarId: the toolbar resource (and bitmap of the same id) whose
+    // button for the command gives the item's image, -1 none; in icon mode
+    // an icon handle instead.
     BOOL AppendMenuW(UINT flags, UINT_PTR id, const wchar_t* text, int toolbarId = -1);
     BOOL AppendMenu(UINT flags, UINT_PTR id, const char* text, int toolbarId = -1);
     // By command: in the level that holds it; by position: -1 is the end.
@@ -45,6 +52,16 @@ public:
     BOOL RemoveMenu(UINT pos, UINT flags);
     BOOL SetMenuText(UINT pos, const char* text, UINT flags);
     void SetDefaultItem(UINT command) { m_defaultItem = command; }
+    // Toolbar bitmaps are then masked by this colour, not COLOR_BTNFACE.
+    void SetMaskColour(COLORREF colour);
+    // Image sources of the items added from here on are icon handles.
+    void SetIconMode(BOOL on) { m_iconMode = on; }
+    // A checked item without image draws image 0 (1 when selected) of the
+    // list when both indexes are positive; the menu owns the list, which
+    // its submenus share.
+    void SetCheckImages(CImageList* images, int unchecked, int checked);
+    // The operating system's class, taken once per process.
+    static int GetSystemClass();
     CIconMenu* GetSubMenu(int pos) const;
 
     void MeasureItem(MEASUREITEMSTRUCT* mis) override;
@@ -58,6 +75,8 @@ private:
     // Appends the template's items (popups as new levels) and lines up the
     // accelerators of this level.
     void Build(const std::vector<MenuTemplateItem>& items);
+    // Destroys the menu and its levels; the check image list stays.
+    BOOL DestroyLevels();
     // Forgets the handles of this level and all below without destroying
     // them (the parent's destruction takes them along).
     void ReleaseTree();
@@ -67,11 +86,24 @@ private:
     void DrawClassic(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuItem* item);
     void DrawFlat(CDC* dc, const DRAWITEMSTRUCT* dis, const CIconMenuItem* item, COLORREF face);
     void DrawText(CDC* dc, const CIconMenuItem* item, const CRect& rect, COLORREF colour);
-    void DrawImage(CDC* dc, const CIconMenuItem* item, int x, int y, bool greyed, COLORREF face);
+    void DrawImage(CDC* dc, CImageList* images, int index, int x, int y, bool greyed, COLORREF face);
+    void DrawExtraImages(CDC* dc, const CIconMenuItem* item, const CRect& text, int y, bool greyed, COLORREF face);
+    // Draws the check image and answers true when the check image list serves.
+    bool DrawCheckImage(CDC* dc, bool selected, int x, int y);
+    // The item's own image list from the toolbar resource or, in icon mode,
+    // the icon; left without one when the image cannot be added.
+    void LoadToolbarImage(CIconMenuItem* record, int source, UINT command);
+    void ShareCheckImages(CIconMenu* sub) const;
 
     std::vector<std::unique_ptr<CIconMenuItem>> m_items;
     std::vector<HMENU> m_subHandles;
     std::vector<std::unique_ptr<CIconMenu>> m_subMenus;
+    COLORREF m_maskColour = RGB(192, 192, 192);
+    BOOL m_useMaskColour = FALSE;
+    CImageList* m_checkImages = nullptr;
+    BOOL m_checkImagesShared = FALSE;
+    int m_checkIndexes[2] = {-1, -1};
+    BOOL m_iconMode = FALSE;
     UINT m_defaultItem = 0;
     COLORREF m_grey = RGB(128, 128, 128);
 };

@@ -121,10 +121,11 @@ void CGameChatView::ShowFaceButton(bool show)
     LayOut(client.Width(), client.Height());
 }
 
-void CGameChatView::OnSize(UINT type, int cx, int cy)
+BOOL CGameChatView::OnSize(UINT type, int cx, int cy)
 {
-    CGameFormView::OnSize(type, cx, cy);
+    const BOOL changed = CGameFormView::OnSize(type, cx, cy);
     LayOut(cx, cy);
+    return changed;
 }
 
 void CGameChatView::LayOut(int width, int height)

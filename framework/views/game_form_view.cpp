@@ -48,13 +48,8 @@ BOOL CGameFormView::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CGameFormView::OnSize(UINT type, int cx, int cy)
+BOOL CGameFormView::OnSize(UINT type, int cx, int cy)
 {
     CFormView::OnSize(type, cx, cy);
-    OnViewSize(type, cx, cy);
-}
-
-BOOL CGameFormView::OnViewSize(UINT, int cx, int cy)
-{
     return AcceptViewSize(cx, cy, m_viewWidth, m_viewHeight) ? TRUE : FALSE;
 }

@@ -32,12 +32,10 @@ protected:
     void OnWindowPosChanging(WINDOWPOS* pos) override;
     // Nothing is erased: the panes paint their whole area.
     BOOL OnEraseBkgnd(CDC* dc) override;
-    // Default handling, then OnViewSize.
-    void OnSize(UINT type, int cx, int cy) override;
-    // The size handler's step that subclasses call from their own OnSize:
-    // TRUE when cx and cy are non-zero and differ from the stored size,
-    // which they then become.
-    virtual BOOL OnViewSize(UINT type, int cx, int cy);
+    // Default handling; TRUE when cx and cy are non-zero and differ from
+    // the stored size, which they then become. Subclasses call it and act
+    // on the result.
+    BOOL OnSize(UINT type, int cx, int cy) override;
 
     int m_viewWidth = 0;
     int m_viewHeight = 0;

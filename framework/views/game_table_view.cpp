@@ -81,9 +81,9 @@ BOOL CGameTableView::OnSetCursor(CWnd*, UINT, UINT)
     return TRUE;
 }
 
-BOOL CGameTableView::OnViewSize(UINT type, int cx, int cy)
+BOOL CGameTableView::OnSize(UINT type, int cx, int cy)
 {
-    if (!CGameFormView::OnViewSize(type, cx, cy))
+    if (!CGameFormView::OnSize(type, cx, cy))
         return FALSE;
     const RECT all = {0, 0, cx, cy};
     InvalidateRect(&all, true);

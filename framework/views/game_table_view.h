@@ -67,9 +67,10 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
-    // The form view's step; on a change the view is invalidated and the
-    // cloth rebuilt. The game's size handler calls it.
-    BOOL OnViewSize(UINT type, int cx, int cy) override;
+    // The form view's handler; on a change the view is invalidated and
+    // the cloth rebuilt. TRUE when the size changed; the game's size
+    // handler calls it.
+    BOOL OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
     // The room's switches; false without an application object.
     bool GetRoomFlags(struct TableRoomFlags& flags);

@@ -98,11 +98,12 @@ void CGamePlayerView::OnInitialUpdate()
     m_unwelcomeColour = read(PLAYER_UNWELCOME_COLOUR_KEY, PLAYER_UNWELCOME_COLOUR_DEFAULT);
 }
 
-void CGamePlayerView::OnSize(UINT type, int cx, int cy)
+BOOL CGamePlayerView::OnSize(UINT type, int cx, int cy)
 {
-    CGameFormView::OnSize(type, cx, cy);
+    const BOOL changed = CGameFormView::OnSize(type, cx, cy);
     if (m_list.IsWindow())
         m_list.MoveWindow(0, 0, cx, cy);
+    return changed;
 }
 
 void CGamePlayerView::SetColumns()

@@ -18,7 +18,7 @@
 #include "game/common/game_req_records.h"
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "support/byte_buffer.h"
 #include "support/codec_flags.h"
 #include "support/le_int32.h"

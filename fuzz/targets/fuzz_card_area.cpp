@@ -4,7 +4,7 @@
 // that run over what was stored. A list with a bad id changes nothing.
 #include "fuzz/targets/fuzz_bytes.h"
 #include "game/common/card_area_model.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "fuzz/targets/fuzz_bytes.h"
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 namespace
 {

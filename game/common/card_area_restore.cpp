@@ -2,7 +2,7 @@
 // entering a running game or a resync.
 #include "game/common/card_area_model.h"
 
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // The game's own chat lines in chat mark-up, and what a clicked chat link is.
 #include <string>
 
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 const int CHAT_READY_COLOR = 8421504;
 

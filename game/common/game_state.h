@@ -8,7 +8,7 @@
 #include "rules/card_game_rules.h"
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 #include <cstdint>
 #include <string>

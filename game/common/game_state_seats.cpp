@@ -1,6 +1,6 @@
 #include "game/common/game_state_seats.h"
 
-#include "rules/game_record_fields.h"
+#include "records/game_record_fields.h"
 
 namespace
 {

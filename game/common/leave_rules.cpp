@@ -2,7 +2,7 @@
 
 #include "framework/views/common/chat_plain_text.h"
 #include "game/common/quit_request.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 const char* const LEAVE_REFUSAL_TEXT =
     "生命不息，战斗不止，请继续游戏。\r\n(如果有玩家长时间不活动，请您等待2分钟后再退出)";

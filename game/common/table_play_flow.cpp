@@ -5,7 +5,7 @@
 #include "game/common/game_state_seats.h"
 #include "game/common/turn_clock.h"
 #include "rules/card_model.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 namespace
 {

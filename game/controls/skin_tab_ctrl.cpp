@@ -325,11 +325,12 @@ BOOL CCustomTabCtrl::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CCustomTabCtrl::OnSize(UINT type, int cx, int cy)
+BOOL CCustomTabCtrl::OnSize(UINT type, int cx, int cy)
 {
-    CWnd::OnSize(type, cx, cy);
+    const BOOL result = CWnd::OnSize(type, cx, cy);
     if (cx != 0 && cy != 0)
         RecalcLayout(TAB_LAYOUT_FIT);
+    return result;
 }
 
 LRESULT CCustomTabCtrl::WindowProc(UINT msg, WPARAM wp, LPARAM lp)

@@ -102,7 +102,7 @@ protected:
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     void OnTimer(UINT_PTR id) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;

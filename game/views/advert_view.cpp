@@ -63,9 +63,9 @@ void CAdHistoryView::OnInitialUpdate()
     m_boardFont.CreateFontIndirect(&font);
 }
 
-void CAdHistoryView::OnSize(UINT type, int cx, int cy)
+BOOL CAdHistoryView::OnSize(UINT type, int cx, int cy)
 {
-    CGameFormView::OnSize(type, cx, cy);
+    const BOOL changed = CGameFormView::OnSize(type, cx, cy);
     if (m_strip.m_hWnd)
     {
         RECT strip;
@@ -73,6 +73,7 @@ void CAdHistoryView::OnSize(UINT type, int cx, int cy)
         m_strip.MoveWindow(0, 0, cx, strip.bottom - strip.top);
     }
     CWnd::Invalidate();
+    return changed;
 }
 
 RECT CAdHistoryView::BoardArea()

@@ -45,7 +45,7 @@ protected:
     virtual std::vector<ScoreBoardRow> GetBoardRows();
 
     void OnDraw(CDC* dc) override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     void OnTimer(UINT_PTR id) override;
     BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) override;
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -6,7 +6,7 @@
 
 #include "game/common/card_sort_orders.h"
 #include "game/common/game_state_seats.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "game/common/throw_sound.h"
 #include "support/log.h"
 

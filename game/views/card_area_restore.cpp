@@ -7,7 +7,7 @@
 
 #include "game/common/game_state_seats.h"
 #include "game/views/seat_plate_overlay.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "support/log.h"
 
 namespace

@@ -7,7 +7,7 @@
 
 #include "framework/views/chat_view.h"
 #include "game/net/card_game_panes.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 class CChatView : public CGameChatView, public CCardGameChatPane
 {

@@ -122,14 +122,15 @@ void CCheckInDlg::PaintDay(CDC* dc, int day)
         m_receivedStamp.Draw(hdc, ToRect(CheckInStampBox(day)));
 }
 
-void CCheckInDlg::OnSize(UINT type, int cx, int cy)
+BOOL CCheckInDlg::OnSize(UINT type, int cx, int cy)
 {
-    CSkinPopupDlg::OnSize(type, cx, cy);
+    const BOOL result = CSkinPopupDlg::OnSize(type, cx, cy);
     for (int day = 0; day < CHECKIN_DAY_CARDS; ++day)
         Place(this, IDC_CHECKIN_DAY1 + day, CheckInDayButtonBox(day));
     Place(this, IDC_CHECKIN_BUY, CheckInBuyButtonBox(cx));
     Place(this, IDC_CHECKIN_BUY_MEMBER, CheckInBuyButtonBox(cx));
     Place(this, IDC_CHECKIN_CLOSE, CheckInCloseButtonBox(cx));
+    return result;
 }
 
 BOOL CCheckInDlg::OnCommand(WPARAM wp, LPARAM lp)

@@ -21,7 +21,7 @@ public:
 protected:
     void SetUp() override;
     void PaintContent(CDC* dc) override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
 
 private:

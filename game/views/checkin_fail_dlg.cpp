@@ -16,12 +16,13 @@ void CCheckInFailDlg::ShowCentered(int x, int y)
     ShowWindow(SW_SHOW);
 }
 
-void CCheckInFailDlg::OnSize(UINT type, int cx, int cy)
+BOOL CCheckInFailDlg::OnSize(UINT type, int cx, int cy)
 {
-    CSkinPopupDlg::OnSize(type, cx, cy);
+    const BOOL result = CSkinPopupDlg::OnSize(type, cx, cy);
     const CheckInBox box = CheckInFailCloseButtonBox(cx);
     if (CWnd* button = GetDlgItem(IDC_CHECKIN_FAIL_CLOSE))
         ::MoveWindow(button->m_hWnd, box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+    return result;
 }
 
 BOOL CCheckInFailDlg::OnCommand(WPARAM wp, LPARAM lp)

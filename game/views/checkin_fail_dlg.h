@@ -11,6 +11,6 @@ public:
     void ShowCentered(int x, int y);
 
 protected:
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
 };

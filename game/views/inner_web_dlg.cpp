@@ -132,11 +132,12 @@ void CInnerWebDlg::OnPageCommand(CHtmlLink* link)
         PostMessage(WM_CLOSE);
 }
 
-void CInnerWebDlg::OnSize(UINT type, int cx, int cy)
+BOOL CInnerWebDlg::OnSize(UINT type, int cx, int cy)
 {
-    CDialog::OnSize(type, cx, cy);
+    const BOOL result = CDialog::OnSize(type, cx, cy);
     Place(m_web.m_hWnd, kPagePlace);
     Place(::GetDlgItem(m_hWnd, IDC_INNER_WEB_CLOSE), kClosePlace);
+    return result;
 }
 
 void CInnerWebDlg::OnPaint()

@@ -23,7 +23,7 @@ protected:
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
     void OnPaint() override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
 
 private:
     // wParam of WM_TABLE_ENTERED: a heap copy (new[]) of the address.

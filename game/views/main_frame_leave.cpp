@@ -14,7 +14,7 @@
 #include "game/views/player_view.h"
 #include "game/views/quit_request_dlg.h"
 #include "platform/mfc/winapp.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "support/log.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "game/common/member_tip_lines.h"
 #include "game/views/member_tip_dlg_ids.h"
 #include "platform/skin/skin_api.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "support/log.h"
 
 CMemberTipDlg::CMemberTipDlg() : CDialog(IDD_MEMBER_TIP)
@@ -65,10 +65,11 @@ void CMemberTipDlg::UpdateButtons()
     ShowButton(IDC_MEMBER_TIP_RENEW, member);
 }
 
-void CMemberTipDlg::OnSize(UINT type, int cx, int cy)
+BOOL CMemberTipDlg::OnSize(UINT type, int cx, int cy)
 {
-    CDialog::OnSize(type, cx, cy);
+    const BOOL result = CDialog::OnSize(type, cx, cy);
     PlaceButtons(cx, cy);
+    return result;
 }
 
 void CMemberTipDlg::PlaceButtons(int cx, int cy)

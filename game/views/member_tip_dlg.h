@@ -32,7 +32,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
     // Enter or Escape hide it.
     void OnOK() override { ShowWindow(SW_HIDE); }

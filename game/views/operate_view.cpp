@@ -73,12 +73,13 @@ void COperateView::LayoutButtons(int cx, int cy)
     }
 }
 
-void COperateView::OnSize(UINT type, int cx, int cy)
+BOOL COperateView::OnSize(UINT type, int cx, int cy)
 {
-    CGameFormView::OnSize(type, cx, cy);
+    const BOOL changed = CGameFormView::OnSize(type, cx, cy);
     Invalidate();
     if (cx != 0 && m_buttons[0].GetSafeHwnd())
         LayoutButtons(cx, cy);
+    return changed;
 }
 
 BOOL COperateView::OnEraseBkgnd(CDC* dc)

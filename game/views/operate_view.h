@@ -28,7 +28,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC*) override {}
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -104,11 +104,12 @@ BOOL CResultDlg::OnEraseBkgnd(CDC*)
     return FALSE;
 }
 
-void CResultDlg::OnSize(UINT type, int cx, int cy)
+BOOL CResultDlg::OnSize(UINT type, int cx, int cy)
 {
-    CDialog::OnSize(type, cx, cy);
+    const BOOL result = CDialog::OnSize(type, cx, cy);
     if (CWnd* button = GetDlgItem(IDC_RESULT_CLOSE))
         ::MoveWindow(button->m_hWnd, cx / 2 - 34, cy - 40, 68, 31, TRUE);
+    return result;
 }
 
 void CResultDlg::OnPaint()

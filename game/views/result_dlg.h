@@ -37,7 +37,7 @@ protected:
     int OnCreate(CREATESTRUCTA* cs) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     void OnTimer(UINT_PTR id) override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
 

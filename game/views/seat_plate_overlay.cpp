@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/common/game_state_seats.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "platform/skin/skin_api.h"
 #include "support/log.h"
 

@@ -140,16 +140,15 @@ void CTableView::OnDraw(CDC* dc)
     skinppSetBackgroundDC(m_hWnd, m_memDC.GetSafeHdc());
 }
 
-void CTableView::OnSize(UINT type, int cx, int cy)
+BOOL CTableView::OnSize(UINT type, int cx, int cy)
 {
-    CFormView::OnSize(type, cx, cy);
-    if (OnViewSize(type, cx, cy))
-    {
-        m_buttons.Place(m_viewWidth, m_viewHeight, !IsWatching());
-        if (CWnd* checkIn = GetDlgItem(IDC_TV_CHECKIN))
-            checkIn->MoveWindow(GetCheckInButtonRect(), false);
-        PlaceRollBar();
-    }
+    if (!CGameTableView::OnSize(type, cx, cy))
+        return FALSE;
+    m_buttons.Place(m_viewWidth, m_viewHeight, !IsWatching());
+    if (CWnd* checkIn = GetDlgItem(IDC_TV_CHECKIN))
+        checkIn->MoveWindow(GetCheckInButtonRect(), false);
+    PlaceRollBar();
+    return TRUE;
 }
 
 void CTableView::OnTimer(UINT_PTR id)

@@ -198,7 +198,7 @@ public:
 protected:
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;

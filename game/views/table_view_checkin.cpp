@@ -16,7 +16,7 @@
 #include "game/net/card_game_checkin_offer.h"
 #include "game/net/card_game_connection.h"
 #include "game/views/table_view_ids.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "platform/skin/skin_api.h"
 #include "support/log.h"
 

@@ -22,11 +22,12 @@ void CTopAdvertView::OnInitialUpdate()
         m_web.MoveWindow(0, 0, client.Width(), client.Height());
 }
 
-void CTopAdvertView::OnSize(UINT type, int cx, int cy)
+BOOL CTopAdvertView::OnSize(UINT type, int cx, int cy)
 {
-    CGameFormView::OnSize(type, cx, cy);
+    const BOOL changed = CGameFormView::OnSize(type, cx, cy);
     if (m_web.m_hWnd)
         m_web.MoveWindow(0, 0, cx, cy);
+    return changed;
 }
 
 LRESULT CTopAdvertView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)

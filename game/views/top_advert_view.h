@@ -16,7 +16,7 @@ public:
 
 protected:
     void OnDraw(CDC*) override {}
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     // WM_TABLE_ENTERED: wParam a heap copy (new[]) of the address, freed here.
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 

@@ -410,11 +410,12 @@ BOOL CHtmlView::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CHtmlView::OnSize(UINT type, int cx, int cy)
+BOOL CHtmlView::OnSize(UINT type, int cx, int cy)
 {
-    CWnd::OnSize(type, cx, cy);
+    const BOOL result = CWnd::OnSize(type, cx, cy);
     if (cx > 0 && cy > 0)
         Relayout();
+    return result;
 }
 
 int CHtmlView::LinkAtClient(POINT point) const

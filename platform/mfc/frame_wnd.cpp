@@ -192,11 +192,12 @@ void CFrameWnd::ActivateFrame(int cmdShow)
     BringWindowToTop();
 }
 
-void CFrameWnd::OnSize(UINT type, int cx, int cy)
+BOOL CFrameWnd::OnSize(UINT type, int cx, int cy)
 {
-    CWnd::OnSize(type, cx, cy);
+    const BOOL result = CWnd::OnSize(type, cx, cy);
     if (type != SIZE_MINIMIZED)
         RecalcLayout();
+    return result;
 }
 
 void CFrameWnd::OnSetFocus(CWnd* oldWnd)

@@ -58,7 +58,7 @@ protected:
     virtual BOOL OnCreateClient(CREATESTRUCTA* cs, CCreateContext* context);
 
     int OnCreate(CREATESTRUCTA* cs) override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     void OnSetFocus(CWnd* oldWnd) override;
     void PostNcDestroy() override;
 

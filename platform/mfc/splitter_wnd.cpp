@@ -170,10 +170,11 @@ void CSplitterWnd::Paint(CDC* dc)
     }
 }
 
-void CSplitterWnd::OnSize(UINT type, int cx, int cy)
+BOOL CSplitterWnd::OnSize(UINT type, int cx, int cy)
 {
-    CWnd::OnSize(type, cx, cy);
+    const BOOL result = CWnd::OnSize(type, cx, cy);
     RecalcLayout();
+    return result;
 }
 
 BOOL CSplitterWnd::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)

@@ -51,7 +51,7 @@ protected:
     void OnPaint() override;
     // WM_PRINTCLIENT draws what OnPaint draws into the given DC.
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
-    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnSize(UINT type, int cx, int cy) override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;

@@ -116,7 +116,10 @@ protected:
     virtual void OnPaint();
     virtual BOOL OnEraseBkgnd(CDC* dc);
     virtual void OnTimer(UINT_PTR id);
-    virtual void OnSize(UINT type, int cx, int cy);
+    // WM_SIZE ignores the result: it is for subclasses that build on a
+    // base handler and act only on what it reports (a view whose size
+    // changed). Here: TRUE.
+    virtual BOOL OnSize(UINT type, int cx, int cy);
     virtual void OnShowWindow(BOOL show, UINT status);
     virtual void OnWindowPosChanging(WINDOWPOS* pos);
     // Menu, accelerator and control commands: wp low word the id, high word the code.

@@ -2,7 +2,7 @@
 
 #include "tests/game/card_area_test_cards.h"
 
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/common/game_state.h"
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rules/base_table.h"
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 #include <gtest/gtest.h>
 

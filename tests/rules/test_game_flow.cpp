@@ -4,7 +4,7 @@
 
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 #include <gtest/gtest.h>
 

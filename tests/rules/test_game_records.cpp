@@ -2,7 +2,7 @@
 // fields, a round trip, and the reader's refusals.
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tools/selfplay/game_table.h"
 
-#include "rules/record_writer.h"
+#include "records/record_writer.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "game/common/game_req_ids.h"
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "support/le_int32.h"
 #include "tools/selfplay/auto_player.h"
 #include "tools/server/server_connection.h"

@@ -31,6 +31,46 @@ MenuItemSize MeasureMenuItem(bool separator, int textWidth, int menuHeight, int 
     return {textWidth + 2 * iconWidth + 1, std::max(menuHeight, iconHeight + 4)};
 }
 
+int ExtraImagesWidth(int count, int imageWidth, int spacing, int gap)
+{
+    if (count <= 0)
+        return 0;
+    return count * imageWidth + (count - 1) * spacing + gap;
+}
+
+int ToolbarImageIndex(const uint8_t* data, size_t size, unsigned command)
+{
+    const auto word = [data](size_t at) { return static_cast<unsigned>(data[at] | (data[at + 1] << 8)); };
+    if (!data || size < 8)
+        return -1;
+    const size_t count = word(6);
+    if (count > (size - 8) / 2)
+        return -1;
+    int image = 0;
+    for (size_t i = 0; i < count; i++)
+    {
+        const unsigned id = word(8 + 2 * i);
+        if (id == 0)
+            continue;
+        if (id == command)
+            return image;
+        image++;
+    }
+    return -1;
+}
+
+int ClassifySystem(bool ntFamily, unsigned majorVersion)
+{
+    if (ntFamily)
+        return majorVersion >= 4 ? 3 : 2;
+    return majorVersion >= 4 ? 1 : 0;
+}
+
+bool IsWindows4OrLater(int systemClass)
+{
+    return systemClass == 1 || systemClass == 3;
+}
+
 MenuItemPlaces PlaceMenuItem(const CtlRect& item, int w, int h, bool hasTab)
 {
     int o = (item.bottom - item.top - h - 4) / 2;

@@ -21,6 +21,22 @@ struct MenuItemSize
 
 MenuItemSize MeasureMenuItem(bool separator, int textWidth, int menuHeight, int iconWidth, int iconHeight);
 
+// The room a row of extra images takes after the text: count images of
+// imageWidth, spacing between them, gap before the first; 0 without images.
+int ExtraImagesWidth(int count, int imageWidth, int spacing, int gap);
+
+// The image index of a command's button in a toolbar resource (version,
+// width, height, count, then one command word per button, 0 a separator):
+// its place among the buttons that are not separators; -1 when the command
+// is not there or the resource is cut short.
+int ToolbarImageIndex(const uint8_t* data, size_t size, unsigned command);
+
+// The operating system's class: 0 Win32s (not NT, before 4), 1 the 9x
+// family (not NT, 4 or later), 2 NT before 4, 3 NT 4 or later.
+int ClassifySystem(bool ntFamily, unsigned majorVersion);
+// Classes 1 and 3.
+bool IsWindows4OrLater(int systemClass);
+
 struct MenuItemPlaces
 {
     CtlRect imageBox;

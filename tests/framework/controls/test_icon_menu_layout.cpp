@@ -128,3 +128,50 @@ TEST(IconMenuLayout, Blending)
     EXPECT_EQ(BlendTowardsWhite(0x123456, 1.0), 0xFFFFFFu);
 }
 }
+
+namespace
+{
+TEST(IconMenuLayout, ExtraImagesWidth)
+{
+    EXPECT_EQ(ExtraImagesWidth(0, 16, 4, 4), 0);
+    EXPECT_EQ(ExtraImagesWidth(1, 16, 4, 4), 20);
+    EXPECT_EQ(ExtraImagesWidth(3, 10, 2, 5), 39);
+}
+
+TEST(IconMenuLayout, ToolbarButtonsCountWithoutSeparators)
+{
+    // Version 1, 16 x 15, buttons 100, separator, 101, 102.
+    const uint8_t bar[] = {1, 0, 16, 0, 15, 0, 4, 0, 100, 0, 0, 0, 101, 0, 102, 0};
+    struct Case
+    {
+        unsigned command;
+        size_t size;
+        int index;
+    };
+    const Case cases[] = {
+        {100, sizeof bar, 0}, {101, sizeof bar, 1}, {102, sizeof bar, 2}, {103, sizeof bar, -1},
+        {0, sizeof bar, -1},  {102, sizeof bar - 2, -1}, {100, 7, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToolbarImageIndex(bar, c.size, c.command), c.index) << c.command << " " << c.size;
+    EXPECT_EQ(ToolbarImageIndex(nullptr, 16, 100), -1);
+}
+
+TEST(IconMenuLayout, SystemClasses)
+{
+    struct Case
+    {
+        bool nt;
+        unsigned major;
+        int systemClass;
+        bool four;
+    };
+    const Case cases[] = {{false, 3, 0, false}, {false, 4, 1, true}, {true, 3, 2, false},
+                          {true, 4, 3, true},   {true, 10, 3, true}, {false, 0, 0, false}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(ClassifySystem(c.nt, c.major), c.systemClass) << c.nt << " " << c.major;
+        EXPECT_EQ(IsWindows4OrLater(ClassifySystem(c.nt, c.major)), c.four);
+    }
+}
+}

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 TEST(LeaveRulesTest, QuestionByRequestsAndRoom)
 {

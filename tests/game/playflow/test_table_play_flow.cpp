@@ -11,7 +11,7 @@
 #include "../card_area_test_cards.h"
 #include "game/common/game_notify_records.h"
 #include "game/common/turn_clock.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 namespace
 {

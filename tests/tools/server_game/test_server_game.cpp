@@ -20,7 +20,7 @@
 #include "game/common/game_req_ids.h"
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "support/le_int32.h"
 #include "tools/server/game_session.h"
 

@@ -90,7 +90,7 @@ class CTestTableView : public CGameTableView
 {
 public:
     CTestTableView() : CGameTableView(IDD_TEST_PANE) {}
-    using CGameTableView::OnViewSize;
+    using CGameTableView::OnSize;
 };
 
 const int ROOM_DEADLINE = ROOM_CONFIG_RANDOM_SEAT | ROOM_CONFIG_BIT7;
@@ -173,8 +173,8 @@ TEST_F(TableViewTest, PaneCoversOnePixelMoreAndKeepsOnlyNewSizes)
     m_view->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(PlaceIn(&m_frame, m_view), covered);
 
-    EXPECT_FALSE(m_view->OnViewSize(SIZE_RESTORED, covered.Width(), covered.Height()));
-    EXPECT_FALSE(m_view->OnViewSize(SIZE_RESTORED, 0, 50));
+    EXPECT_FALSE(m_view->OnSize(SIZE_RESTORED, covered.Width(), covered.Height()));
+    EXPECT_FALSE(m_view->OnSize(SIZE_RESTORED, 0, 50));
     EXPECT_EQ(m_view->GetViewWidth(), covered.Width());
 }
 
@@ -213,6 +213,20 @@ TEST_F(TableViewTest, ClothIsStretchedToTheViewAndPaintedUnderTheRectangle)
     ASSERT_TRUE(::GetObjectA(m_view->GetStretchedBackground(), sizeof made, &made));
     EXPECT_EQ(made.bmWidth, m_view->GetViewWidth());
     EXPECT_NE(made.bmWidth, w);
+
+    // WM_SIZE with the stored size or a zero side rebuilds nothing.
+    const HBITMAP kept = m_view->GetStretchedBackground();
+    m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(m_view->GetViewWidth(), m_view->GetViewHeight()));
+    m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(0, 120));
+    EXPECT_EQ(m_view->GetStretchedBackground(), kept);
+    EXPECT_EQ(m_view->GetViewHeight(), made.bmHeight);
+    // A new one through WM_SIZE alone: stored, and the cloth made anew at it.
+    m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(77, 66));
+    EXPECT_EQ(m_view->GetViewWidth(), 77);
+    EXPECT_EQ(m_view->GetViewHeight(), 66);
+    ASSERT_TRUE(::GetObjectA(m_view->GetStretchedBackground(), sizeof made, &made));
+    EXPECT_EQ(made.bmWidth, 77);
+    EXPECT_EQ(made.bmHeight, 66);
 
     ::SelectObject(memory, old);
     ::DeleteObject(target);

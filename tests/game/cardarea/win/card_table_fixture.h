@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/views/card_area.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "game/views/seat_plate_overlay.h"
 
 constexpr COLORREF TABLE_GREEN = RGB(0, 96, 0);

@@ -31,7 +31,7 @@
 #include "game/views/table_view.h"
 #include "game/views/table_view_ids.h"
 #include "game/views/top_advert_view.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 #include "tests/game/frame/win/frame_fixture.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "game/views/card_area.h"
 #include "game/views/seat_plate_overlay.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 namespace
 {

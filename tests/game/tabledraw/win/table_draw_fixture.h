@@ -11,7 +11,7 @@
 #include "game/views/table_marks.h"
 #include "game/views/wait_animation.h"
 #include "platform/skin/skin_api.h"
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 constexpr COLORREF GROUND = RGB(0, 0, 96);
 constexpr int W = 800;

@@ -1,4 +1,4 @@
-#include "rules/game_record_fields.h"
+#include "records/game_record_fields.h"
 
 void PutSeatRecords(CRecordWriter& w, size_t offset, const GameSeatRecord* seats)
 {

@@ -2,7 +2,7 @@
 // little-endian int32; card lists are ids padded with -1.
 #pragma once
 
-#include "rules/game_record_fields.h"
+#include "records/game_record_fields.h"
 
 constexpr int GAME_TABLE_INFO_SIZE = 756;
 constexpr int GTI_GAMES_STARTED = 0;

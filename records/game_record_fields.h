@@ -3,8 +3,8 @@
 // the server sends.
 #pragma once
 
-#include "rules/card_model.h"
-#include "rules/record_writer.h"
+#include "records/card_ids.h"
+#include "records/record_writer.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "rules/game_table_info.h"
+#include "records/game_table_info.h"
 
 #include <algorithm>
 #include <cstring>
