@@ -28,6 +28,14 @@ void CReportListCtrl::RebuildColumns()
     }
 }
 
+void CReportListCtrl::FitColumns(int available)
+{
+    const std::vector<int> widths = FitColumnWidths(ParseColumnSpec(m_columnSpec.GetString()), available);
+    const int shown = Header_GetItemCount(GetHeaderHandle());
+    for (int i = 0; i < shown && i < static_cast<int>(widths.size()); i++)
+        SetColumnWidth(i, widths[i]);
+}
+
 int CReportListCtrl::FindColumn(const char* caption) const
 {
     return FindColumnCaption(ParseColumnSpec(m_columnSpec.GetString()), caption);

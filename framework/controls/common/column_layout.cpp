@@ -65,3 +65,26 @@ int FindColumnCaption(const std::vector<ColumnSpecEntry>& columns, const char* c
     }
     return -1;
 }
+
+std::vector<int> FitColumnWidths(const std::vector<ColumnSpecEntry>& columns, int available)
+{
+    std::vector<int> widths;
+    long long total = 0;
+    for (const ColumnSpecEntry& c : columns)
+    {
+        widths.push_back(c.width > 0 ? c.width : 0);
+        total += widths.back();
+    }
+    if (available < 0)
+        available = 0;
+    if (total <= available)
+        return widths;
+    int used = 0;
+    for (size_t i = 0; i + 1 < widths.size(); i++)
+    {
+        widths[i] = static_cast<int>(widths[i] * static_cast<long long>(available) / total);
+        used += widths[i];
+    }
+    widths.back() = available - used;
+    return widths;
+}

@@ -21,3 +21,8 @@ int ParseLeadingInt(const char* text);
 // The first entry whose caption equals caption without regard to Latin
 // letter case; -1 when none does.
 int FindColumnCaption(const std::vector<ColumnSpecEntry>& columns, const char* caption);
+
+// The widths as described when they fit into available pixels; otherwise
+// each shrunk in proportion, the last taking what rounding leaves, so that
+// every column shows in a narrow pane. Negative widths count as 0.
+std::vector<int> FitColumnWidths(const std::vector<ColumnSpecEntry>& columns, int available);

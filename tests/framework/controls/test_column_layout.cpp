@@ -66,4 +66,32 @@ TEST(ColumnSpec, FindsCaptionsWithoutRegardToLatinCase)
     EXPECT_EQ(FindColumnCaption(c, nullptr), -1);
     EXPECT_EQ(FindColumnCaption({}, "x"), -1);
 }
+
+TEST(ColumnSpec, WidthsFitTheAvailablePixels)
+{
+    const std::vector<ColumnSpecEntry> players =
+        ParseColumnSpec("用户名|140|0|级别|60|0|积分|80|0|银子|60|0|旁观对象|100|0|");
+    struct Case
+    {
+        int available;
+        std::vector<int> widths;
+    } cases[] = {
+        {440, {140, 60, 80, 60, 100}},
+        {1000, {140, 60, 80, 60, 100}},
+        // The side pane of a 1280-pixel screen: every column inside it.
+        {308, {98, 42, 56, 42, 70}},
+        {0, {0, 0, 0, 0, 0}},
+        {-5, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(FitColumnWidths(players, c.available), c.widths) << c.available;
+        int sum = 0;
+        for (int w : FitColumnWidths(players, c.available))
+            sum += w;
+        EXPECT_LE(sum, c.available < 0 ? 0 : c.available);
+    }
+    EXPECT_TRUE(FitColumnWidths({}, 100).empty());
+    EXPECT_EQ(FitColumnWidths(ParseColumnSpec("a|-10|0|b|30|0|"), 20), (std::vector<int>{0, 20}));
+}
 }
