@@ -12,7 +12,8 @@ public:
     void SetColumnSpec(const char* columns) { m_columnSpec = columns ? columns : ""; }
     void RebuildColumns();
     // The shown columns' widths, from the description, made to fit into
-    // that many pixels.
+    // that many pixels, each keeping what its caption and cells need when
+    // there is room for that.
     void FitColumns(int available);
     // Looks at the stored description, not at the columns shown.
     int FindColumn(const char* caption) const;
