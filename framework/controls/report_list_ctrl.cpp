@@ -28,6 +28,36 @@ void CReportListCtrl::RebuildColumns()
     }
 }
 
+void CReportListCtrl::FitColumns(int available)
+{
+    // What the caption and every cell of a column take, with the list's
+    // own margins; column 0 also carries the row's picture.
+    const int kMargin = 16;
+    const int shown = Header_GetItemCount(GetHeaderHandle());
+    const int rows = GetItemCount();
+    int picture = 0;
+    int pictureHeight = 0;
+    HIMAGELIST images = ListView_GetImageList(m_hWnd, LVSIL_SMALL);
+    if (images)
+        ImageList_GetIconSize(images, &picture, &pictureHeight);
+    const std::vector<ColumnSpecEntry> columns = ParseColumnSpec(m_columnSpec.GetString());
+    std::vector<int> needs;
+    for (int i = 0; i < shown && i < static_cast<int>(columns.size()); i++)
+    {
+        int need = ListView_GetStringWidth(m_hWnd, columns[i].caption.c_str());
+        for (int row = 0; row < rows; row++)
+        {
+            const int width = ListView_GetStringWidth(m_hWnd, GetItemText(row, i).GetString());
+            need = width > need ? width : need;
+        }
+        needs.push_back(need + kMargin + (i == 0 ? picture : 0));
+    }
+    const std::vector<int> widths = FitColumnWidths(columns, needs, available);
+    for (int i = 0; i < shown && i < static_cast<int>(widths.size()); i++)
+        if (GetColumnWidth(i) != widths[i])
+            SetColumnWidth(i, widths[i]);
+}
+
 int CReportListCtrl::FindColumn(const char* caption) const
 {
     return FindColumnCaption(ParseColumnSpec(m_columnSpec.GetString()), caption);

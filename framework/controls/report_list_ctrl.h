@@ -11,6 +11,10 @@ public:
     // Stores a copy; the columns change at RebuildColumns.
     void SetColumnSpec(const char* columns) { m_columnSpec = columns ? columns : ""; }
     void RebuildColumns();
+    // The shown columns' widths, from the description, made to fit into
+    // that many pixels, each keeping what its caption and cells need when
+    // there is room for that.
+    void FitColumns(int available);
     // Looks at the stored description, not at the columns shown.
     int FindColumn(const char* caption) const;
     // Rows in display order; -1 when no row carries the value.

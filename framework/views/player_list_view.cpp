@@ -102,8 +102,23 @@ BOOL CGamePlayerView::OnSize(UINT type, int cx, int cy)
 {
     const BOOL changed = CGameFormView::OnSize(type, cx, cy);
     if (m_list.IsWindow())
+    {
         m_list.MoveWindow(0, 0, cx, cy);
+        FitColumns();
+    }
     return changed;
+}
+
+void CGamePlayerView::FitColumns()
+{
+    // The side pane is narrower than the columns' sum on common screens;
+    // room is kept for the scroll bar that watchers' rows bring.
+    if (!m_list.IsWindow())
+        return;
+    RECT client = {};
+    m_list.GetClientRect(&client);
+    const bool barShown = (::GetWindowLongA(m_list.m_hWnd, GWL_STYLE) & WS_VSCROLL) != 0;
+    m_list.FitColumns(client.right - (barShown ? 0 : ::GetSystemMetrics(SM_CXVSCROLL)));
 }
 
 void CGamePlayerView::SetColumns()
@@ -111,6 +126,7 @@ void CGamePlayerView::SetColumns()
     CGameApp* app = GetApp();
     m_list.SetColumnSpec(PlayerColumnSpec(app && app->IsSilverRoom()));
     m_list.RebuildColumns();
+    FitColumns();
     m_coloring = FALSE;
 }
 

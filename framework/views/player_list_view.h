@@ -59,6 +59,7 @@ protected:
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
     int OnCreate(CREATESTRUCTA* cs) override;
     BOOL OnSize(UINT type, int cx, int cy) override;
+    void FitColumns();
     BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) override;
     BOOL OnCommand(WPARAM wp, LPARAM lp) override;
     void OnMeasureItem(int id, MEASUREITEMSTRUCT* mis) override;

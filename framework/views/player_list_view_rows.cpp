@@ -18,8 +18,11 @@ bool CGamePlayerView::IsHiddenTablePlayer()
 void CGamePlayerView::SetCell(int row, const char* caption, const char* text)
 {
     const int column = m_list.FindColumn(caption);
-    if (column >= 0)
-        m_list.SetItemText(row, column, text);
+    if (column < 0)
+        return;
+    m_list.SetItemText(row, column, text);
+    // A longer figure may need room another column can give.
+    FitColumns();
 }
 
 CString CGamePlayerView::Cell(int row, const char* caption) const

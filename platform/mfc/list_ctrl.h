@@ -22,6 +22,7 @@ public:
     }
     bool DeleteColumn(int index) { return ListView_DeleteColumn(m_hWnd, index) != FALSE; }
     int GetColumnWidth(int index) const { return ListView_GetColumnWidth(m_hWnd, index); }
+    bool SetColumnWidth(int index, int width) { return ListView_SetColumnWidth(m_hWnd, index, width) != FALSE; }
     int InsertItem(int index, const char* text);
     bool SetItemText(int item, int sub, const char* text);
     CString GetItemText(int item, int sub) const;

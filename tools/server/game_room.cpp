@@ -150,12 +150,17 @@ void CGameRoom::NewTable()
 
 std::string CGameRoom::SatDownRecord(const Member& member) const
 {
-    // The server's player record: user at 0, table at 12, chair at 16, name at 36.
+    // The server's player record: user at 0, table at 12, chair at 16, name at
+    // 36, silver at 84, score at 92; the figures the table settles from.
     const std::string name = "电脑" + std::to_string(member.chair + 1);
+    const CTableUser* seated = m_table->Rules().GetSeatUser(member.chair);
+    const bool known = seated && seated->userId == member.userId;
     return Record(kPlayerRecordSize, [&](unsigned char* p) {
         PutInt32LE(p + 0, member.userId);
         PutInt32LE(p + 12, m_tableNo);
         PutInt32LE(p + 16, member.chair);
+        PutInt32LE(p + 84, known ? seated->deposit : kStartDeposit);
+        PutInt32LE(p + 92, known ? seated->score : kStartScore);
         std::memcpy(p + kPlayerNameOffset, name.data(), std::min<std::size_t>(name.size(), kPlayerNameSize - 1));
     });
 }

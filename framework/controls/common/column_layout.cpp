@@ -65,3 +65,55 @@ int FindColumnCaption(const std::vector<ColumnSpecEntry>& columns, const char* c
     }
     return -1;
 }
+
+namespace
+{
+// Each width scaled by room / total, rounded down; the rounding left over
+// goes to the first columns that have any width, one pixel each.
+std::vector<int> Scaled(const std::vector<int>& widths, long long total, long long room)
+{
+    std::vector<int> out;
+    long long used = 0;
+    for (int w : widths)
+    {
+        out.push_back(static_cast<int>(total > 0 ? w * room / total : 0));
+        used += out.back();
+    }
+    for (size_t i = 0; i < out.size() && used < room && total > 0; i++)
+        if (widths[i] > 0)
+        {
+            out[i]++;
+            used++;
+        }
+    return out;
+}
+} // namespace
+
+std::vector<int> FitColumnWidths(const std::vector<ColumnSpecEntry>& columns, const std::vector<int>& needs,
+                                 int available)
+{
+    std::vector<int> widths;
+    std::vector<int> kept;
+    long long total = 0;
+    long long needed = 0;
+    for (size_t i = 0; i < columns.size(); i++)
+    {
+        widths.push_back(columns[i].width > 0 ? columns[i].width : 0);
+        const int need = i < needs.size() && needs[i] > 0 ? needs[i] : 0;
+        kept.push_back(need < widths.back() ? need : widths.back());
+        total += widths.back();
+        needed += kept.back();
+    }
+    const long long room = available > 0 ? available : 0;
+    if (total <= room)
+        return widths;
+    if (needed > room)
+        return Scaled(kept, needed, room);
+    std::vector<int> given;
+    for (size_t i = 0; i < widths.size(); i++)
+        given.push_back(widths[i] - kept[i]);
+    const std::vector<int> share = Scaled(given, total - needed, room - needed);
+    for (size_t i = 0; i < kept.size(); i++)
+        kept[i] += share[i];
+    return kept;
+}

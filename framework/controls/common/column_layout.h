@@ -21,3 +21,12 @@ int ParseLeadingInt(const char* text);
 // The first entry whose caption equals caption without regard to Latin
 // letter case; -1 when none does.
 int FindColumnCaption(const std::vector<ColumnSpecEntry>& columns, const char* caption);
+
+// The widths as described when they fit into available pixels. Otherwise
+// each column keeps what its texts need (needs[i], at most its described
+// width; a missing need is 0) and the rest of the room is shared in
+// proportion to what each gave up; when even the needs do not fit, they
+// shrink in proportion. So every column shows in a narrow pane and the sum
+// never passes available. Negative values count as 0.
+std::vector<int> FitColumnWidths(const std::vector<ColumnSpecEntry>& columns, const std::vector<int>& needs,
+                                 int available);

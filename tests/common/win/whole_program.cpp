@@ -1,6 +1,10 @@
 #include "tests/common/win/whole_program.h"
 
+#include "game/views/table_view_ids.h"
 #include "tests/common/win/bitmap_file.h"
+
+#include <commctrl.h>
+#include <richedit.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,12 +49,44 @@ BOOL CALLBACK FindInTopLevel(HWND top, LPARAM param)
 struct ById
 {
     int id;
+    const char* className = nullptr;
     HWND found = nullptr;
 };
+
+BOOL CALLBACK CheckPainted(HWND child, LPARAM param)
+{
+    bool* painted = reinterpret_cast<bool*>(param);
+    if (::IsWindowVisible(child) && ::GetUpdateRect(child, nullptr, FALSE))
+        *painted = false;
+    return *painted ? TRUE : FALSE;
+}
+
+struct MenuSearch
+{
+    DWORD process;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindMenu(HWND top, LPARAM param)
+{
+    MenuSearch* search = reinterpret_cast<MenuSearch*>(param);
+    char className[16] = {};
+    if (ProcessOf(top) == search->process && ::IsWindowVisible(top) && ::GetClassNameA(top, className, sizeof className) &&
+        ::lstrcmpA(className, "#32768") == 0)
+    {
+        search->found = top;
+        return FALSE;
+    }
+    return TRUE;
+}
 
 BOOL CALLBACK FindById(HWND child, LPARAM param)
 {
     ById* search = reinterpret_cast<ById*>(param);
+    char className[64] = {};
+    if (search->className && (!::GetClassNameA(child, className, sizeof className) ||
+                              ::lstrcmpiA(className, search->className) != 0))
+        return TRUE;
     if (::GetDlgCtrlID(child) == search->id)
     {
         search->found = child;
@@ -130,6 +166,141 @@ HWND FindControl(HWND top, int id)
     if (top)
         ::EnumChildWindows(top, FindById, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND FindControlOfClass(HWND top, int id, const char* className)
+{
+    ById search{id, className};
+    if (top)
+        ::EnumChildWindows(top, FindById, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool WaitForClient(HANDLE hall, DWORD ms, StartedClient* out)
+{
+    const DWORD hallId = ::GetProcessId(hall);
+    if (!WaitUntil([&] { return (out->process = FindChildProcess(hallId, "Vorn.exe")) != 0; }, ms))
+        return false;
+    out->handle = ::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, out->process);
+    // The table view's buttons exist from the main window's creation on.
+    return out->handle &&
+           WaitUntil([&] { return (out->main = FindWindowWithControls(out->process, IDC_TV_START, IDC_TV_THROW)) != nullptr; }, ms);
+}
+
+namespace
+{
+// Sends a message whose parameters point into a block lent in the window's
+// process: a request of requestSize bytes at the block's start, which
+// fill() writes knowing where the block lies, and behind it room for an
+// answer of textSize bytes, which comes back as text. The message gets the
+// request and the answer's place as wParam and lParam, or (answerOnly) the
+// request as lParam and wp as wParam.
+std::string AskThroughBlock(HWND window, UINT message, size_t requestSize,
+                            const std::function<void(char* block, void* request)>& fill, bool answerOnly, WPARAM wp,
+                            size_t textSize)
+{
+    HANDLE owner = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, ProcessOf(window));
+    if (!owner)
+        return "";
+    char* block = static_cast<char*>(
+        ::VirtualAllocEx(owner, nullptr, requestSize + textSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    std::string text;
+    if (block)
+    {
+        std::vector<char> request(requestSize, '\0');
+        fill(block, request.data());
+        std::vector<char> got(textSize + 1, '\0');
+        SIZE_T moved = 0;
+        DWORD_PTR answer = 0;
+        const WPARAM w = answerOnly ? wp : reinterpret_cast<WPARAM>(block);
+        const LPARAM l = answerOnly ? reinterpret_cast<LPARAM>(block) : reinterpret_cast<LPARAM>(block + requestSize);
+        if (::WriteProcessMemory(owner, block, request.data(), requestSize, &moved) &&
+            ::SendMessageTimeoutA(window, message, w, l, SMTO_NORMAL, 30000, &answer) &&
+            ::ReadProcessMemory(owner, block + requestSize, got.data(), textSize, &moved))
+            text = got.data();
+        ::VirtualFreeEx(owner, block, 0, MEM_RELEASE);
+    }
+    ::CloseHandle(owner);
+    return text;
+}
+} // namespace
+
+std::string ListCellText(HWND list, int row, int column)
+{
+    const size_t textSize = 260;
+    return AskThroughBlock(
+        list, LVM_GETITEMTEXTA, sizeof(LVITEMA),
+        [&](char* block, void* request) {
+            LVITEMA* item = static_cast<LVITEMA*>(request);
+            item->mask = LVIF_TEXT;
+            item->iItem = row;
+            item->iSubItem = column;
+            item->pszText = block + sizeof(LVITEMA);
+            item->cchTextMax = static_cast<int>(textSize);
+        },
+        true, static_cast<WPARAM>(row), textSize);
+}
+
+std::string RichEditText(HWND edit)
+{
+    const size_t textSize = 64 * 1024;
+    return AskThroughBlock(
+        edit, EM_GETTEXTEX, sizeof(GETTEXTEX),
+        [&](char*, void* request) {
+            GETTEXTEX* ask = static_cast<GETTEXTEX*>(request);
+            ask->cb = static_cast<DWORD>(textSize);
+            ask->flags = GT_DEFAULT;
+            ask->codepage = CP_ACP;
+        },
+        false, 0, textSize);
+}
+
+bool IsAllPainted(HWND top)
+{
+    bool painted = !::GetUpdateRect(top, nullptr, FALSE);
+    if (painted)
+        ::EnumChildWindows(top, CheckPainted, reinterpret_cast<LPARAM>(&painted));
+    return painted;
+}
+
+bool BringToTop(HWND window, DWORD ms)
+{
+    HWND top = ::GetAncestor(window, GA_ROOT);
+    if (!top)
+        return false;
+    // Another program may raise its own window meanwhile: raised again
+    // until the screen shows this one where window lies.
+    return WaitUntil(
+        [&] {
+            ::SetWindowPos(top, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            RECT r = {};
+            ::GetWindowRect(window, &r);
+            const POINT middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            return ::GetAncestor(::WindowFromPoint(middle), GA_ROOT) == top && IsAllPainted(top);
+        },
+        ms);
+}
+
+HWND FindShownMenu(DWORD process)
+{
+    MenuSearch search{process};
+    ::EnumWindows(FindMenu, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void PressKey(HWND window, UINT key)
+{
+    const UINT scan = ::MapVirtualKeyA(key, 0);
+    ::PostMessageA(window, WM_KEYDOWN, key, 1 | static_cast<LPARAM>(scan) << 16);
+    ::PostMessageA(window, WM_KEYUP, key, 1 | static_cast<LPARAM>(scan) << 16 | 0xC0000000u);
+}
+
+RECT RectIn(HWND window, HWND within)
+{
+    RECT r = {};
+    ::GetWindowRect(window, &r);
+    ::MapWindowPoints(nullptr, within, reinterpret_cast<POINT*>(&r), 2);
+    return r;
 }
 
 bool IsShown(HWND window)
@@ -230,6 +401,16 @@ std::vector<CardOnScreen> FindCards(const ClientPicture& picture, int top, int b
         }
     }
     return cards;
+}
+
+long CountColour(const ClientPicture& picture, const RECT& rect, COLORREF colour)
+{
+    long count = 0;
+    for (int y = std::max<int>(rect.top, 0); y < std::min<int>(rect.bottom, picture.height); ++y)
+        for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, picture.width); ++x)
+            if (picture.At(x, y) == colour)
+                ++count;
+    return count;
 }
 
 double ShareSameIn(const ClientPicture& a, const ClientPicture& b, const RECT& rect)

@@ -27,6 +27,36 @@ DWORD FindChildProcess(DWORD parent, const char* program);
 // control id that is itself a parent of a control of the other id.
 HWND FindWindowWithControls(DWORD process, int id, int siblingId);
 HWND FindControl(HWND top, int id);
+// The same, among the descendants of that window class only.
+HWND FindControlOfClass(HWND top, int id, const char* className);
+// The client started by a hall: its process and its main window, the one
+// that holds the table view's start and throw buttons. False when either
+// did not come within ms.
+struct StartedClient
+{
+    DWORD process = 0;
+    HANDLE handle = nullptr;  // SYNCHRONIZE | PROCESS_TERMINATE
+    HWND main = nullptr;
+};
+bool WaitForClient(HANDLE hall, DWORD ms, StartedClient* out);
+// The text of a report list's cell in another process of the same
+// bitness, read through a block lent in that process; empty on failure.
+std::string ListCellText(HWND list, int row, int column);
+// Neither the window nor any shown window inside it has anything left to
+// paint.
+bool IsAllPainted(HWND top);
+// The top-level window that holds window put above every other one, as
+// windows of two programs on one screen need before the screen is read;
+// true once the screen shows it there and all of it is painted (within ms).
+bool BringToTop(HWND window, DWORD ms);
+// A rich edit's whole text in another process of the same bitness.
+std::string RichEditText(HWND edit);
+// A pop-up menu that a window of the process is tracking, or 0.
+HWND FindShownMenu(DWORD process);
+// A key pressed and let go, as the keyboard gives it to the focused window.
+void PressKey(HWND window, UINT key);
+// window's rectangle in the client coordinates of within.
+RECT RectIn(HWND window, HWND within);
 bool IsShown(HWND window);
 bool IsShownAndEnabled(HWND window);
 // The top-level window of the process that owns window.
@@ -60,6 +90,10 @@ struct CardOnScreen
 // The corners of cards with ids from firstId to lastId whose code pixels lie
 // in a band of rows, left to right.
 std::vector<CardOnScreen> FindCards(const ClientPicture& picture, int top, int bottom, int firstId, int lastId);
+
+// How many pixels of the rectangle (clipped to the picture) have exactly
+// that colour.
+long CountColour(const ClientPicture& picture, const RECT& rect, COLORREF colour);
 
 // The share of the rectangle's pixels (clipped to both pictures) that are
 // the same in both, 0 for an empty rectangle.

@@ -66,4 +66,42 @@ TEST(ColumnSpec, FindsCaptionsWithoutRegardToLatinCase)
     EXPECT_EQ(FindColumnCaption(c, nullptr), -1);
     EXPECT_EQ(FindColumnCaption({}, "x"), -1);
 }
+
+TEST(ColumnSpec, WidthsFitTheAvailablePixels)
+{
+    const std::vector<ColumnSpecEntry> players =
+        ParseColumnSpec("用户名|140|0|级别|60|0|积分|80|0|银子|60|0|旁观对象|100|0|");
+    struct Case
+    {
+        std::vector<int> needs;
+        int available;
+        std::vector<int> widths;
+    } cases[] = {
+        {{}, 440, {140, 60, 80, 60, 100}},
+        {{500, 500, 500, 500, 500}, 1000, {140, 60, 80, 60, 100}},
+        // Nothing known of the texts: all shrink alike.
+        {{}, 308, {98, 42, 56, 42, 70}},
+        // The side pane of a 1280-pixel screen: each column keeps what its
+        // texts need, the rest is shared by what each gave up.
+        {{90, 30, 40, 45, 20}, 289, {105, 39, 52, 50, 43}},
+        // Needs beyond the described widths count as those widths.
+        {{200, 100, 100, 100, 100}, 300, {96, 41, 55, 40, 68}},
+        {{90, 30}, 0, {0, 0, 0, 0, 0}},
+        {{}, -5, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<int> widths = FitColumnWidths(players, c.needs, c.available);
+        EXPECT_EQ(widths, c.widths) << c.available;
+        int sum = 0;
+        for (size_t i = 0; i < widths.size(); i++)
+        {
+            sum += widths[i];
+            EXPECT_LE(widths[i], players[i].width);
+        }
+        EXPECT_LE(sum, c.available < 0 ? 0 : c.available);
+    }
+    EXPECT_TRUE(FitColumnWidths({}, {}, 100).empty());
+    EXPECT_EQ(FitColumnWidths(ParseColumnSpec("a|-10|0|b|30|0|"), {-3, 5}, 20), (std::vector<int>{0, 20}));
+}
 }

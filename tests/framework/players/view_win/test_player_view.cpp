@@ -295,6 +295,38 @@ TEST_F(PlayerViewTest, EnteringListsTheSeatsInChairOrderThenTheWatchers)
     EXPECT_EQ(Cell(0, "银子"), "500");
 }
 
+TEST_F(PlayerViewTest, EveryColumnShowsInANarrowPaneAndAWideOneKeepsTheGivenWidths)
+{
+    Enter();
+    CReportListCtrl& list = m_view.GetList();
+    auto widths = [&] {
+        std::vector<int> w;
+        for (int i = 0; i < list.m_header.GetItemCount(); ++i)
+            w.push_back(list.GetColumnWidth(i));
+        return w;
+    };
+    // The side pane of a 1280-pixel screen.
+    m_view.MoveWindow(0, 0, 310, 200);
+    RECT client = {};
+    list.GetClientRect(&client);
+    int right = 0;
+    for (int w : widths())
+    {
+        EXPECT_GT(w, 0);
+        right += w;
+    }
+    EXPECT_LE(right, client.right);
+    m_view.MoveWindow(0, 0, 600, 200);
+    EXPECT_EQ(widths(), (std::vector<int>{140, 60, 80, 60, 100}));
+    // Entering again keeps them fitted.
+    m_view.MoveWindow(0, 0, 310, 200);
+    m_view.SendMessage(WM_TABLE_ENTERED);
+    right = 0;
+    for (int w : widths())
+        right += w;
+    EXPECT_LE(right, client.right);
+}
+
 TEST_F(PlayerViewTest, RowsFollowTheServersSeatAndWatcherNotices)
 {
     Enter();
