@@ -17,6 +17,8 @@ struct CellSpan
     size_t begin;
     size_t end;
     int cell;
+    size_t column;  // the first it covers
+    size_t span;
 };
 
 class CFlow
@@ -263,10 +265,13 @@ private:
             open = false;
             if (run.kind == PAGE_RUN_ROW || rows.empty())
                 rows.emplace_back();
+            const size_t column = rows.back().empty() ? 0 : rows.back().back().column + rows.back().back().span;
             if (run.kind == PAGE_RUN_CELL && run.index >= 0 && size_t(run.index) < m_page.cells.size() &&
-                rows.back().size() < kMaxColumns)
+                column < kMaxColumns)
             {
-                rows.back().push_back(CellSpan{i + 1, end, run.index});
+                const size_t span = std::min(size_t(std::max(1, m_page.cells[size_t(run.index)].colspan)),
+                                             kMaxColumns - column);
+                rows.back().push_back(CellSpan{i + 1, end, run.index, column, span});
                 open = true;
             }
         }
@@ -290,7 +295,8 @@ private:
         const std::vector<std::vector<CellSpan>> rows = Rows(begin, end);
         size_t columns = 0;
         for (const auto& row : rows)
-            columns = std::max(columns, row.size());
+            if (!row.empty())
+                columns = std::max(columns, row.back().column + row.back().span);
         if (columns == 0)
             return top;
         const int room = std::max(0, right - left);
@@ -301,17 +307,32 @@ private:
         const int basis = given > 0 ? given : room;
         std::vector<int> fixed(columns, -1);
         std::vector<int> natural(columns, 0);
-        for (const auto& row : rows)
-            for (size_t c = 0; c < row.size(); ++c)
-            {
-                const int width = Length(m_page.cells[size_t(row[c].cell)].width, basis);
-                if (fixed[c] < 0 && width > 0)
-                    fixed[c] = width;
-                std::vector<FlowBox> scratch;
-                int wide = 0;
-                Block(row[c].begin, row[c].end, 0, kUnbounded, 0, depth + 1, &scratch, &wide);
-                natural[c] = std::max(natural[c], std::min(wide, kUnbounded) + 2 * pad);
-            }
+        // Cells of one column first; a wider spanning cell then widens its columns evenly.
+        for (int spanning = 0; spanning < 2; ++spanning)
+            for (const auto& row : rows)
+                for (const CellSpan& cell : row)
+                {
+                    if ((cell.span > 1) != (spanning == 1))
+                        continue;
+                    const int width = Length(m_page.cells[size_t(cell.cell)].width, basis);
+                    if (cell.span == 1 && fixed[cell.column] < 0 && width > 0)
+                        fixed[cell.column] = width;
+                    std::vector<FlowBox> scratch;
+                    int wide = 0;
+                    Block(cell.begin, cell.end, 0, kUnbounded, 0, depth + 1, &scratch, &wide);
+                    const int want = std::min(wide, kUnbounded) + 2 * pad;
+                    if (cell.span == 1)
+                    {
+                        natural[cell.column] = std::max(natural[cell.column], want);
+                        continue;
+                    }
+                    std::int64_t have = std::int64_t(spacing) * std::int64_t(cell.span - 1);
+                    for (size_t c = cell.column; c < cell.column + cell.span; ++c)
+                        have += natural[c];
+                    if (have < want)
+                        for (size_t c = cell.column; c < cell.column + cell.span; ++c)
+                            natural[c] += int((want - have + std::int64_t(cell.span) - 1) / std::int64_t(cell.span));
+                }
         std::int64_t sumFixed = 0;
         std::int64_t sumNatural = 0;
         int freeColumns = 0;
@@ -349,36 +370,41 @@ private:
             x0 += int((room - total) / 2);
         else if (table.align == PAGE_ALIGN_RIGHT && total < room)
             x0 += int(room - total);
+        // Where each column begins; one past the last, where the table's inside ends.
+        std::vector<int> starts(columns + 1);
+        starts[0] = x0 + border + spacing;
+        for (size_t c = 0; c < columns; ++c)
+            starts[c + 1] = starts[c] + widths[c] + spacing;
         int y = top + border + spacing;
         for (const auto& row : rows)
         {
             std::vector<std::vector<FlowBox>> cells(row.size());
             std::vector<int> heights(row.size());
+            std::vector<int> lefts(row.size());
+            std::vector<int> rights(row.size());
             int rowHeight = 0;
-            int x = x0 + border + spacing;
             for (size_t c = 0; c < row.size(); ++c)
             {
+                lefts[c] = starts[row[c].column];
+                rights[c] = starts[row[c].column + row[c].span] - spacing;
                 int wide = 0;
-                heights[c] = Block(row[c].begin, row[c].end, x + pad, x + widths[c] - pad, 0, depth + 1, &cells[c],
+                heights[c] = Block(row[c].begin, row[c].end, lefts[c] + pad, rights[c] - pad, 0, depth + 1, &cells[c],
                                    &wide);
                 rowHeight = std::max(rowHeight, heights[c] + 2 * pad);
-                x += widths[c] + spacing;
             }
-            x = x0 + border + spacing;
             for (size_t c = 0; c < row.size(); ++c)
             {
                 const PageVAlign valign = m_page.cells[size_t(row[c].cell)].valign;
                 const int slack = rowHeight - 2 * pad - heights[c];
                 const int down = y + pad + (valign == PAGE_VALIGN_TOP ? 0 : valign == PAGE_VALIGN_BOTTOM ? slack : slack / 2);
                 if (border)
-                    out->push_back(Frame(x, y, x + widths[c], y + rowHeight));
+                    out->push_back(Frame(lefts[c], y, rights[c], y + rowHeight));
                 for (FlowBox& box : cells[c])
                 {
                     box.top += down;
                     box.bottom += down;
                     out->push_back(std::move(box));
                 }
-                x += widths[c] + spacing;
             }
             y += rowHeight + spacing;
         }

@@ -1,5 +1,6 @@
 #include "platform/html/common/page_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -427,6 +428,7 @@ private:
         if (tag)
         {
             cell.width = ReadLength(tag->Get("width"));
+            cell.colspan = std::max(1, ReadCount(tag->Get("colspan"), 1, kMaxColSpan));
             if (tag->name == "th")
                 cell.align = PAGE_ALIGN_CENTER;
             if (ReadAlign(tag->Get("align"), &align) || ReadAlign(table.rowAlign, &align))

@@ -60,6 +60,7 @@ enum PageVAlign
 struct PageCell
 {
     PageLength width;
+    int colspan = 1;
     PageAlign align = PAGE_ALIGN_LEFT;
     PageVAlign valign = PAGE_VALIGN_MIDDLE;
 };
@@ -69,6 +70,7 @@ struct PageCell
 constexpr int kMaxPageLength = 4096;
 constexpr int kMaxTableSpacing = 64;
 constexpr int kMaxTableDepth = 4;
+constexpr int kMaxColSpan = 64;
 
 struct PageRun
 {

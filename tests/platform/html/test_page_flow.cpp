@@ -164,6 +164,19 @@ TEST(PageFlow, TablesShrinkToTheirContentCentreAndDrawBorders)
     EXPECT_EQ(frames, 3u);
 }
 
+TEST(PageFlow, ASpanningCellWidensTheColumnsItCovers)
+{
+    CFixedMeasure measure;
+    const PageFlow flow = Lay("<table cellspacing=0 cellpadding=0><tr><td colspan=2>abcdefghij</td></tr>"
+                              "<tr><td>a</td><td align=right>b</td></tr><tr><td colspan=0>c<td colspan=999>d</table>",
+                              300, measure);
+    // 70 wanted over two columns of 7: each grows by 28.
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"abcdefghij"), {6, 6, 76, 16}, "spanning cell");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"a"), {6, 16, 13, 26}, "first column");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"b"), {69, 16, 76, 26}, "second column");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"d"), {41, 26, 48, 36}, "a span of 999 is cut");
+}
+
 TEST(PageFlow, HostilePagesStayBounded)
 {
     CFixedMeasure measure;

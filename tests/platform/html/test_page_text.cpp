@@ -91,7 +91,7 @@ TEST(PageText, AttributesOfImagesAndTablesAreReadWithinBounds)
     const PageText page = ParsePageHtml(
         "<table width=80% cellpadding=4 cellspacing=0 border align=center><tr>"
         "<td width=120 valign=top><img src='p.png' width=32 height='16px' alt=P></td>"
-        "<td width=999999><img src=q width=-3 height=50%></td></tr></table>"
+        "<td width=999999 colspan=1000><img src=q width=-3 height=50%></td></tr></table>"
         "<table cellpadding=x cellspacing=1000 border=0><tr><td>t</td></tr></table>");
     ASSERT_EQ(page.tables.size(), 2u);
     EXPECT_EQ(page.tables[0].width.value, 80);
@@ -107,6 +107,8 @@ TEST(PageText, AttributesOfImagesAndTablesAreReadWithinBounds)
     EXPECT_EQ(page.cells[0].width.value, 120);
     EXPECT_EQ(page.cells[0].valign, PAGE_VALIGN_TOP);
     EXPECT_EQ(page.cells[1].width.value, kMaxPageLength);
+    EXPECT_EQ(page.cells[1].colspan, kMaxColSpan);
+    EXPECT_EQ(page.cells[0].colspan, 1);
     ASSERT_EQ(page.images.size(), 2u);
     EXPECT_EQ(page.images[0].src, "p.png");
     EXPECT_EQ(page.images[0].width.value, 32);
