@@ -19,8 +19,10 @@ const COLORREF kTextColour = RGB(0, 0, 0);
 const COLORREF kLinkColour = RGB(0, 0, 204);
 const COLORREF kPageColour = RGB(255, 255, 255);
 const COLORREF kRuleColour = RGB(160, 160, 160);
-// Image addresses fetched per page; further images show their alt text.
+// Image addresses fetched per page, and the pixels they may hold together;
+// further images show their alt text.
 const size_t kMaxImageSources = 32;
+const size_t kMaxPagePixels = 4 * 1024 * 1024;
 
 std::wstring Widen(const std::string& text, UINT codePage)
 {
@@ -164,7 +166,7 @@ void CHtmlView::OnPageResult(PageResult* raw)
         return;
     if (result->image >= 0)
     {
-        OnImageResult(*result);
+        OnImageResult(result.get());
         return;
     }
     m_busy = FALSE;
@@ -275,26 +277,35 @@ void CHtmlView::FetchImage(size_t source)
     }
 }
 
-void CHtmlView::OnImageResult(const PageResult& result)
+void CHtmlView::OnImageResult(PageResult* result)
 {
-    if (size_t(result.image) >= m_sources.size())
+    if (size_t(result->image) >= m_sources.size())
         return;
-    ImageSource& image = m_sources[size_t(result.image)];
-    if (!result.location.empty() && ++image.redirects <= kMaxRedirects)
+    ImageSource& image = m_sources[size_t(result->image)];
+    size_t held = 0;
+    for (const ImageSource& other : m_sources)
+        held += other.pixels.bgra.size();
+    if (!result->location.empty() && ++image.redirects <= kMaxRedirects)
     {
-        const std::string next = ResolveLink(image.url, result.location);
-        image.url = next.empty() ? result.location : next;
-        FetchImage(size_t(result.image));
+        const std::string next = ResolveLink(image.url, result->location);
+        image.url = next.empty() ? result->location : next;
+        FetchImage(size_t(result->image));
+        return;
     }
-    else if (!result.location.empty() || result.error)
+    if (!result->location.empty() || result->error)
     {
         LogWrite("page image not shown: %s (%s)", image.url.c_str(),
-                 result.why.empty() ? "too many redirects" : result.why.c_str());
+                 result->why.empty() ? "too many redirects" : result->why.c_str());
+        image.status = HTML_IMAGE_FAILED;
+    }
+    else if (held + result->pixels.bgra.size() > kMaxPagePixels)
+    {
+        LogWrite("page image not shown: %s (the page's images hold too many pixels)", image.url.c_str());
         image.status = HTML_IMAGE_FAILED;
     }
     else
     {
-        image.pixels = result.pixels;
+        image.pixels = std::move(result->pixels);
         image.status = HTML_IMAGE_SHOWN;
     }
     Relayout();

@@ -114,7 +114,7 @@ private:
     void ShowPage(PageText page, std::vector<std::wstring> widened, const std::string& url);
     void FetchImages(const std::string& base);
     void FetchImage(size_t source);
-    void OnImageResult(const struct PageResult& result);
+    void OnImageResult(struct PageResult* result);
     void DrawPage(HDC dc, const RECT& client);
     void ScheduleRefresh(const std::string& base, const PageRefresh& refresh);
     void OnRefreshDue();

@@ -368,6 +368,29 @@ TEST_F(HtmlViewImageTest, AClickOnAnImageLinkPassesTheHookAsALinkClick)
     EXPECT_EQ(m_view.GetImageCount(), 0);
 }
 
+TEST_F(HtmlViewImageTest, APageHoldsAtMostFourMillionImagePixels)
+{
+    // Five addresses of one 1024 x 1024 picture: the four that come first are shown.
+    m_view.Navigate2(Peer().Url("/many.html").c_str());
+    ASSERT_TRUE(WaitCompleted(1));
+    ASSERT_EQ(m_view.GetImageCount(), 5);
+    int shown = 0;
+    int failed = 0;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            shown = failed = 0;
+            for (int i = 0; i < 5; ++i)
+            {
+                shown += m_view.GetImageStatus(i) == HTML_IMAGE_SHOWN;
+                failed += m_view.GetImageStatus(i) == HTML_IMAGE_FAILED;
+            }
+            return shown + failed == 5;
+        },
+        kWaitMs));
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(failed, 1);
+}
+
 // A picture written by the system's own JPEG encoder.
 std::string EncodeJpeg(int width, int height, const std::vector<BYTE>& bgr)
 {
