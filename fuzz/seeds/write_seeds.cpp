@@ -303,6 +303,7 @@ void WriteAll()
     Seed("fuzz_png_decode", "picture", none, Png());
     Seed("fuzz_page_text", "page", {0}, std::string("<html><head><base href=\"http://game.example/a/\"><title>T</title><style>p{}</style></head><body><p>Hello   <b>big</b>\n world</p><a href=\"../b?c=1#d\">link</a><a href='#top'>top</a><ul><li>one<li>two</ul><pre>a  b</pre>&amp;&lt;&#20013;</body></html>"));
     Seed("fuzz_page_text", "plain", {1}, std::string("line one\r\nline two\n"));
+    Seed("fuzz_page_text", "tables", {0x40}, std::string("<table width=50% border cellpadding=3><tr><td width=30 valign=top>a<img src=x width=20 height=9><td align=right><table><tr><th>b<hr><center>c</center></table></table><p align=right><a href=y><img src=z alt=Z></a>"));
     Seed("fuzz_host_list", "hosts", none, MakeHostRecords(FuzzKey(), {"game.example", "www.example.org"}));
     Seed("fuzz_key_region", "picture", Cat({{4, 3, 4}, Le(0xFF00FF)}), Bytes{1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0});
 }

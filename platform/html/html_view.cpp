@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/html/common/page_text.h"
 #include "platform/html/common/web_url.h"
 #include "platform/html/page_fetch.h"
 #include "support/ascii_text.h"
+#include "support/log.h"
 
 namespace
 {
@@ -16,6 +18,11 @@ const UINT kProgramCodePage = 936;
 const COLORREF kTextColour = RGB(0, 0, 0);
 const COLORREF kLinkColour = RGB(0, 0, 204);
 const COLORREF kPageColour = RGB(255, 255, 255);
+const COLORREF kRuleColour = RGB(160, 160, 160);
+// Image addresses fetched per page, and the pixels they may hold together;
+// further images show their alt text.
+const size_t kMaxImageSources = 32;
+const size_t kMaxPagePixels = 4 * 1024 * 1024;
 
 std::wstring Widen(const std::string& text, UINT codePage)
 {
@@ -157,6 +164,11 @@ void CHtmlView::OnPageResult(PageResult* raw)
     std::unique_ptr<PageResult> result(raw);
     if (result->serial != m_serial)
         return;
+    if (result->image >= 0)
+    {
+        OnImageResult(result.get());
+        return;
+    }
     m_busy = FALSE;
     if (!result->location.empty())
     {
@@ -200,21 +212,121 @@ void CHtmlView::ShowDocument(const std::string& url, const std::string& contentT
         shown.text = CString(Narrow(Widen(link.text, CP_UTF8), kProgramCodePage));
         m_links.push_back(shown);
     }
-    m_runs.clear();
+    std::vector<std::wstring> widened;
     for (const PageRun& run : page.runs)
-    {
-        LayoutRun shown;
-        shown.kind = run.kind;
-        shown.text = Widen(run.text, CP_UTF8);
-        shown.link = run.link;
-        shown.bold = run.bold;
-        m_runs.push_back(shown);
-    }
+        widened.push_back(WidenUtf8(run.text));
+    const PageRefresh refresh = page.refresh;
+    ShowPage(std::move(page), std::move(widened), url);
+    FetchImages(base.empty() ? url : base);
+    ScheduleRefresh(base.empty() ? url : base, refresh);
+}
+
+void CHtmlView::ShowPage(PageText page, std::vector<std::wstring> widened, const std::string& url)
+{
+    m_page = std::move(page);
+    m_widened = std::move(widened);
+    m_sources.clear();
+    m_imageSource.assign(m_page.images.size(), -1);
     m_location = url;
     m_hasDocument = TRUE;
     m_scroll = 0;
     Relayout();
-    ScheduleRefresh(base.empty() ? url : base, page.refresh);
+}
+
+void CHtmlView::FetchImages(const std::string& base)
+{
+    for (size_t i = 0; i < m_page.images.size(); ++i)
+    {
+        const std::string& src = m_page.images[i].src;
+        if (src.empty())
+            continue;
+        const std::string url = ResolveLink(base, src);
+        size_t source = 0;
+        while (source < m_sources.size() && m_sources[source].url != url)
+            ++source;
+        if (source == m_sources.size())
+        {
+            if (m_sources.size() >= kMaxImageSources)
+            {
+                LogWrite("page image not fetched, %u images already: %s", unsigned(kMaxImageSources), url.c_str());
+                continue;
+            }
+            ImageSource added;
+            added.url = url;
+            m_sources.push_back(added);
+            FetchImage(source);
+        }
+        m_imageSource[i] = int(source);
+    }
+}
+
+void CHtmlView::FetchImage(size_t source)
+{
+    ImageSource& image = m_sources[source];
+    WebUrlParts parts;
+    PageRequest request;
+    request.serial = m_serial;
+    request.url = image.url;
+    request.image = int(source);
+    request.background = (GetRValue(kPageColour) << 16) | (GetGValue(kPageColour) << 8) | GetBValue(kPageColour);
+    // Images come from where pages do: the web, never local files.
+    if (!SplitWebUrl(image.url, &parts) || !StartPageFetch(m_hWnd, request))
+    {
+        LogWrite("page image not fetched: %s", image.url.c_str());
+        image.status = HTML_IMAGE_FAILED;
+    }
+}
+
+void CHtmlView::OnImageResult(PageResult* result)
+{
+    if (size_t(result->image) >= m_sources.size())
+        return;
+    ImageSource& image = m_sources[size_t(result->image)];
+    size_t held = 0;
+    for (const ImageSource& other : m_sources)
+        held += other.pixels.bgra.size();
+    if (!result->location.empty() && ++image.redirects <= kMaxRedirects)
+    {
+        const std::string next = ResolveLink(image.url, result->location);
+        image.url = next.empty() ? result->location : next;
+        FetchImage(size_t(result->image));
+        return;
+    }
+    if (!result->location.empty() || result->error)
+    {
+        LogWrite("page image not shown: %s (%s)", image.url.c_str(),
+                 result->why.empty() ? "too many redirects" : result->why.c_str());
+        image.status = HTML_IMAGE_FAILED;
+    }
+    else if (held + result->pixels.bgra.size() > kMaxPagePixels)
+    {
+        LogWrite("page image not shown: %s (the page's images hold too many pixels)", image.url.c_str());
+        image.status = HTML_IMAGE_FAILED;
+    }
+    else
+    {
+        image.pixels = std::move(result->pixels);
+        image.status = HTML_IMAGE_SHOWN;
+    }
+    Relayout();
+}
+
+HtmlImageStatus CHtmlView::GetImageStatus(int index) const
+{
+    if (index < 0 || index >= GetImageCount() || m_imageSource[size_t(index)] < 0)
+        return HTML_IMAGE_FAILED;
+    return m_sources[size_t(m_imageSource[size_t(index)])].status;
+}
+
+bool CHtmlView::GetImageRect(int index, RECT* rect) const
+{
+    for (const FlowBox& box : m_layout.GetBoxes())
+        if (box.kind == FLOW_BOX_IMAGE && box.image == index)
+        {
+            *rect = RECT{box.left, box.top - m_scroll, box.right, box.bottom - m_scroll};
+            return true;
+        }
+    return false;
 }
 
 void CHtmlView::ScheduleRefresh(const std::string& base, const PageRefresh& refresh)
@@ -253,19 +365,13 @@ void CHtmlView::ShowErrorPage(const std::string& url, DWORD status)
     char code[32];
     wsprintfA(code, status < 1000 ? "HTTP %lu" : "0x%08lX", static_cast<unsigned long>(status));
     m_links.clear();
-    m_runs.clear();
-    LayoutRun title;
-    title.text = Widen("无法显示该网页", kProgramCodePage);
-    title.bold = true;
-    LayoutRun gap;
-    gap.kind = PAGE_RUN_PARAGRAPH;
-    LayoutRun where;
-    where.text = Widen(url + " (" + code + ")", kProgramCodePage);
-    m_runs = {title, gap, where};
-    m_location = url;
-    m_hasDocument = TRUE;
-    m_scroll = 0;
-    Relayout();
+    PageText page;
+    page.runs.resize(3);
+    page.runs[0].bold = true;
+    page.runs[1].kind = PAGE_RUN_PARAGRAPH;
+    std::vector<std::wstring> widened = {Widen("无法显示该网页", kProgramCodePage), std::wstring(),
+                                         Widen(url + " (" + code + ")", kProgramCodePage)};
+    ShowPage(std::move(page), std::move(widened), url);
 }
 
 void CHtmlView::Relayout()
@@ -274,8 +380,15 @@ void CHtmlView::Relayout()
         return;
     RECT client;
     GetClientRect(&client);
+    std::vector<SIZE> imageSizes(m_imageSource.size(), SIZE{0, 0});
+    for (size_t i = 0; i < m_imageSource.size(); ++i)
+        if (m_imageSource[i] >= 0 && m_sources[size_t(m_imageSource[i])].status == HTML_IMAGE_SHOWN)
+        {
+            const WebImagePixels& pixels = m_sources[size_t(m_imageSource[i])].pixels;
+            imageSizes[i] = SIZE{pixels.width, pixels.height};
+        }
     HDC dc = ::GetDC(m_hWnd);
-    m_layout.Build(dc, m_fonts[0][0], m_fonts[1][0], m_runs, client.right);
+    m_layout.Build(dc, m_fonts[0][0], m_fonts[1][0], m_page, m_widened, imageSizes, client.right);
     ::ReleaseDC(m_hWnd, dc);
     SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE, 0, m_layout.GetHeight(), UINT(client.bottom), 0, 0};
     ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
@@ -365,6 +478,13 @@ LRESULT CHtmlView::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
         }
         return 0;
     }
+    if (msg == WM_PRINTCLIENT)
+    {
+        RECT client;
+        GetClientRect(&client);
+        DrawPage(reinterpret_cast<HDC>(wp), client);
+        return 0;
+    }
     if (msg == WM_MOUSEWHEEL)
     {
         ScrollTo(m_scroll - GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA * 48);
@@ -383,26 +503,67 @@ void CHtmlView::OnPaint()
     HDC memory = ::CreateCompatibleDC(paint);
     HBITMAP bitmap = ::CreateCompatibleBitmap(paint, client.right, client.bottom);
     const HGDIOBJ oldBitmap = ::SelectObject(memory, bitmap);
-    HBRUSH page = ::CreateSolidBrush(kPageColour);
-    ::FillRect(memory, &client, page);
-    ::DeleteObject(page);
-    ::SetBkMode(memory, TRANSPARENT);
-    const HGDIOBJ oldFont = ::SelectObject(memory, m_fonts[0][0]);
-    for (const LayoutBox& box : m_layout.GetBoxes())
-    {
-        const int top = box.rect.top - m_scroll;
-        if (top >= client.bottom || box.rect.bottom - m_scroll <= 0)
-            continue;
-        const bool link = box.link >= 0;
-        ::SelectObject(memory, m_fonts[box.bold ? 1 : 0][link ? 1 : 0]);
-        ::SetTextColor(memory, link ? kLinkColour : kTextColour);
-        ::ExtTextOutW(memory, box.rect.left, top, 0, nullptr, box.text.c_str(), UINT(box.text.size()), nullptr);
-    }
-    ::SelectObject(memory, oldFont);
+    DrawPage(memory, client);
     ::BitBlt(paint, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
     ::SelectObject(memory, oldBitmap);
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
+}
+
+void CHtmlView::DrawPage(HDC dc, const RECT& client)
+{
+    HBRUSH page = ::CreateSolidBrush(kPageColour);
+    ::FillRect(dc, &client, page);
+    ::DeleteObject(page);
+    HBRUSH rule = ::CreateSolidBrush(kRuleColour);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetStretchBltMode(dc, HALFTONE);
+    ::SetBrushOrgEx(dc, 0, 0, nullptr);
+    const HGDIOBJ oldFont = ::SelectObject(dc, m_fonts[0][0]);
+    for (const FlowBox& box : m_layout.GetBoxes())
+    {
+        RECT rect = {box.left, box.top - m_scroll, box.right, box.bottom - m_scroll};
+        if (rect.top >= client.bottom || rect.bottom <= 0)
+            continue;
+        const bool link = box.link >= 0;
+        switch (box.kind)
+        {
+        case FLOW_BOX_TEXT:
+            ::SelectObject(dc, m_fonts[box.bold ? 1 : 0][link ? 1 : 0]);
+            ::SetTextColor(dc, link ? kLinkColour : kTextColour);
+            ::ExtTextOutW(dc, rect.left, rect.top, 0, nullptr, box.text.c_str(), UINT(box.text.size()), nullptr);
+            break;
+        case FLOW_BOX_IMAGE:
+        {
+            const HtmlImageStatus status = GetImageStatus(box.image);
+            if (status == HTML_IMAGE_SHOWN)
+            {
+                const WebImagePixels& pixels = m_sources[size_t(m_imageSource[size_t(box.image)])].pixels;
+                BITMAPINFO info = {};
+                info.bmiHeader.biSize = sizeof info.bmiHeader;
+                info.bmiHeader.biWidth = pixels.width;
+                info.bmiHeader.biHeight = -pixels.height;
+                info.bmiHeader.biPlanes = 1;
+                info.bmiHeader.biBitCount = 32;
+                info.bmiHeader.biCompression = BI_RGB;
+                ::StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0,
+                                pixels.width, pixels.height, pixels.bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+            }
+            else if (status == HTML_IMAGE_FAILED && !box.text.empty())
+            {
+                ::SelectObject(dc, m_fonts[0][link ? 1 : 0]);
+                ::SetTextColor(dc, link ? kLinkColour : kTextColour);
+                ::ExtTextOutW(dc, rect.left, rect.top, ETO_CLIPPED, &rect, box.text.c_str(), UINT(box.text.size()),
+                              nullptr);
+            }
+            break;
+        }
+        case FLOW_BOX_RULE: ::FillRect(dc, &rect, rule); break;
+        case FLOW_BOX_FRAME: ::FrameRect(dc, &rect, rule); break;
+        }
+    }
+    ::SelectObject(dc, oldFont);
+    ::DeleteObject(rule);
 }
 
 BOOL CHtmlView::OnEraseBkgnd(CDC*)

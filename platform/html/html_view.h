@@ -1,6 +1,7 @@
 #pragma once
 // CHtmlView: our own small HTML view, a child window that fetches a page over
-// WinINet and shows its text and links; it never runs a script. Every
+// WinINet and shows its text, images, links and simple tables; it never runs
+// a script. Every
 // navigation (a call, a click, a redirect) passes OnBeforeNavigate2 first,
 // where an owner may cancel it. See README.md for what it renders.
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/html/common/page_text.h"
+#include "platform/html/common/web_image.h"
 #include "platform/html/page_layout.h"
 #include "platform/mfc/gdi_object.h"
 #include "platform/mfc/wnd.h"
@@ -22,6 +24,14 @@ constexpr DWORD NAVIGATE_REDIRECT = 0x20000000;
 // Refresh2 levels.
 constexpr int REFRESH_NORMAL = 0;
 constexpr int REFRESH_COMPLETELY = 3;
+
+// How far an image of the shown page has come.
+enum HtmlImageStatus
+{
+    HTML_IMAGE_PENDING,
+    HTML_IMAGE_SHOWN,
+    HTML_IMAGE_FAILED,  // not fetched, too large or not decodable: its alt text stands in
+};
 
 class CHtmlView : public CWnd
 {
@@ -56,6 +66,13 @@ public:
     // page do nothing.
     void ClickLink(int index);
 
+    // The shown document's images (<img> elements), in page order.
+    int GetImageCount() const { return int(m_imageSource.size()); }
+    HtmlImageStatus GetImageStatus(int index) const;
+    // Where the image is drawn, in client coordinates; false when it takes no
+    // room (its alt text stands in).
+    bool GetImageRect(int index, RECT* rect) const;
+
 protected:
     virtual void OnBeforeNavigate2(const char* url, DWORD flags, const char* targetFrame,
                                    const std::vector<unsigned char>& postData, const char* headers, BOOL* cancel);
@@ -80,12 +97,25 @@ private:
         CString text;
     };
 
+    struct ImageSource
+    {
+        std::string url;
+        HtmlImageStatus status = HTML_IMAGE_PENDING;
+        WebImagePixels pixels;
+        int redirects = 0;
+    };
+
     void BeginNavigation(const std::string& url, DWORD flags, const std::string& target, const std::string& headers,
                          const std::vector<unsigned char>& post);
     void PostResult(struct PageResult* result);
     void OnPageResult(struct PageResult* result);
     void ShowDocument(const std::string& url, const std::string& contentType, const std::string& body);
     void ShowErrorPage(const std::string& url, DWORD status);
+    void ShowPage(PageText page, std::vector<std::wstring> widened, const std::string& url);
+    void FetchImages(const std::string& base);
+    void FetchImage(size_t source);
+    void OnImageResult(struct PageResult* result);
+    void DrawPage(HDC dc, const RECT& client);
     void ScheduleRefresh(const std::string& base, const PageRefresh& refresh);
     void OnRefreshDue();
     void CreateFonts();
@@ -101,8 +131,11 @@ private:
     BOOL m_hasDocument = FALSE;
     std::string m_location;
     std::string m_target;
-    std::vector<LayoutRun> m_runs;
+    PageText m_page;
+    std::vector<std::wstring> m_widened;  // m_page's run texts
     std::vector<ShownLink> m_links;
+    std::vector<ImageSource> m_sources;  // one per image address of the page
+    std::vector<int> m_imageSource;      // per page image: its source, or -1
     CPageLayout m_layout;
     int m_scroll = 0;
     CFont m_fonts[2][2];  // [bold][underlined]

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/html/common/web_url.h"
+#include "platform/html/image_decode.h"
 
 namespace
 {
@@ -115,9 +116,10 @@ void Fetch(const PageRequest& request, PageResult* result)
     result->contentType = QueryText(http, HTTP_QUERY_CONTENT_TYPE);
     char buffer[16384];
     DWORD read = 0;
+    const size_t most = request.image >= 0 ? kMaxWebImageBytes : kMaxBody;
     while (::InternetReadFile(http, buffer, sizeof buffer, &read) && read > 0)
     {
-        if (result->body.size() + read > kMaxBody)
+        if (result->body.size() + read > most)
         {
             result->error = NAVIGATE_DOWNLOAD_FAILED;
             return;
@@ -131,7 +133,16 @@ void RunFetch(HWND target, PageRequest request)
     PageResult* result = new PageResult();
     result->serial = request.serial;
     result->url = request.url;
+    result->image = request.image;
     Fetch(request, result);
+    if (request.image >= 0 && !result->error && result->location.empty())
+    {
+        if (!DecodeWebImage(result->body, request.background, &result->pixels, &result->why))
+            result->error = NAVIGATE_DOWNLOAD_FAILED;
+        result->body.clear();
+    }
+    else if (request.image >= 0 && result->error)
+        result->why = result->error < 1000 ? "HTTP " + std::to_string(result->error) : "not fetched";
     if (!::PostMessageA(target, PageResultMessage(), 0, reinterpret_cast<LPARAM>(result)))
         delete result;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/html/common/web_image.h"
+
 // Status codes of a failed navigation, as the browser reports them.
 constexpr DWORD NAVIGATE_INVALID_URL = 0x800C0002;
 constexpr DWORD NAVIGATE_NOT_FOUND = 0x800C0005;  // no such host, no connection, time-out
@@ -21,6 +23,8 @@ struct PageRequest
     std::string headers;
     std::vector<unsigned char> post;  // POST when not empty
     bool reload = false;              // past every cache
+    int image = -1;                   // not -1: an image of the shown page, decoded on the worker
+    unsigned background = 0xFFFFFF;   // the page colour an image is laid onto
 };
 
 struct PageResult
@@ -30,7 +34,10 @@ struct PageResult
     DWORD error = 0;        // 0, an HTTP status of 400 or more, or a NAVIGATE_ code
     std::string location;   // a redirect's target, as sent
     std::string contentType;
-    std::string body;
+    std::string body;       // a page's; an image's is decoded and dropped
+    int image = -1;
+    WebImagePixels pixels;
+    std::string why;        // why an image is not shown
 };
 
 UINT PageResultMessage();

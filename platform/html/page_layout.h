@@ -1,40 +1,24 @@
 #pragma once
-// The shown page's runs wrapped into lines of a given width: boxes of text
-// with their place, measured with the view's fonts.
+// The shown page laid out for the view's width, measured with its fonts and
+// the sizes of the images decoded so far.
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-struct LayoutRun
-{
-    int kind = 0;  // PageRunKind
-    std::wstring text;
-    int link = -1;
-    bool bold = false;
-};
-
-struct LayoutBox
-{
-    RECT rect;
-    std::wstring text;
-    int link;
-    bool bold;
-};
+#include "platform/html/common/page_flow.h"
 
 class CPageLayout
 {
 public:
-    // Wraps at blanks where it can, inside a word (CJK text) where it must.
-    void Build(HDC dc, HFONT normal, HFONT bold, const std::vector<LayoutRun>& runs, int width);
-    int GetHeight() const { return m_height; }
-    const std::vector<LayoutBox>& GetBoxes() const { return m_boxes; }
+    // imageSizes[i]: the decoded size of page image i, {0, 0} while there is none.
+    void Build(HDC dc, HFONT normal, HFONT bold, const PageText& page, const std::vector<std::wstring>& widened,
+               const std::vector<SIZE>& imageSizes, int width);
+    int GetHeight() const { return m_flow.height; }
+    const std::vector<FlowBox>& GetBoxes() const { return m_flow.boxes; }
     // The link under a point of the page (not of the window), or -1.
-    int LinkAt(POINT point) const;
+    int LinkAt(POINT point) const { return FlowLinkAt(m_flow, point.x, point.y); }
 
 private:
-    std::vector<LayoutBox> m_boxes;
-    int m_height = 0;
+    PageFlow m_flow;
 };
-
-constexpr int PAGE_MARGIN = 6;

@@ -3,7 +3,8 @@
 
 Serves the files under --root (default: the pages/ folder beside this
 script): .html, .htm and .aspx as text/html (the page names its charset),
-.txt as text/plain; "@PORT@" in a file is replaced by the service's port.
+.txt as text/plain, .png, .gif, .jpg and .bmp as images; "@PORT@" in a
+page is replaced by the service's port.
 Three built-in addresses help the tests:
   /redirect?to=URL   answers 302 with Location: URL
   /status/CODE       answers CODE with a short page
@@ -26,7 +27,8 @@ import urllib.parse
 
 LOOPBACK = "127.0.0.1"
 LIFETIME = 600  # seconds in test mode, even if the test never hangs up
-TYPES = {".html": "text/html", ".htm": "text/html", ".aspx": "text/html", ".txt": "text/plain"}
+TYPES = {".html": "text/html", ".htm": "text/html", ".aspx": "text/html", ".txt": "text/plain",
+         ".png": "image/png", ".gif": "image/gif", ".jpg": "image/jpeg", ".bmp": "image/bmp"}
 
 
 class Counter:
@@ -79,9 +81,10 @@ def make_handler(root, counter):
                 return
             with open(name, "rb") as f:
                 body = f.read()
-            # Pages name their own service as 127.0.0.1:@PORT@.
-            port = str(self.server.server_address[1]).encode()
-            self.send(200, body.replace(b"@PORT@", port), kind, trickle=trickle)
+            # Pages name their own service as 127.0.0.1:@PORT@; images stand as they are.
+            if kind.startswith("text/"):
+                body = body.replace(b"@PORT@", str(self.server.server_address[1]).encode())
+            self.send(200, body, kind, trickle=trickle)
 
         def send(self, code, body, kind, extra=None, trickle=False):
             self.send_response(code)

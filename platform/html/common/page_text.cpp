@@ -1,5 +1,6 @@
 #include "platform/html/common/page_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -181,7 +182,10 @@ public:
         size_t i = 0;
         while (i < m_html.size())
             i = m_html[i] == '<' ? Markup(i) : Text(i);
-        while (!m_page.runs.empty() && m_page.runs.back().kind != PAGE_RUN_TEXT)
+        while (!m_tables.empty())
+            CloseTable();
+        while (!m_page.runs.empty() &&
+               (m_page.runs.back().kind == PAGE_RUN_LINE || m_page.runs.back().kind == PAGE_RUN_PARAGRAPH))
             m_page.runs.pop_back();
         return m_page;
     }
@@ -283,11 +287,17 @@ private:
     void Apply(const Tag& tag)
     {
         const std::string& n = tag.name;
+        if (IsOneOf(n, {"table", "tr", "td", "th"}) && ApplyTable(tag))
+            return;
+        if (IsOneOf(n, {"p", "div", "center", "h1", "h2", "h3", "h4", "h5", "h6"}))
+            ApplyAlign(tag);
         if (n == "br" && !tag.end)
             Break(PAGE_RUN_LINE, true);
         else if (IsOneOf(n, {"p", "h1", "h2", "h3", "h4", "h5", "h6"}))
             Break(PAGE_RUN_PARAGRAPH, false);
-        else if (IsOneOf(n, {"div", "tr", "table", "ul", "ol", "hr", "blockquote", "center", "dt", "dd", "form",
+        else if (n == "hr" && !tag.end)
+            AddRule();
+        else if (IsOneOf(n, {"div", "tr", "table", "ul", "ol", "blockquote", "center", "dt", "dd", "form",
                              "section", "article", "header", "footer", "nav", "pre", "dl", "address"}))
             Break(PAGE_RUN_LINE, false);
         else if (n == "li" && !tag.end)
@@ -304,11 +314,229 @@ private:
         if (n == "a")
             OpenLink(tag);
         else if (n == "img" && !tag.end)
-            AddText(tag.Get("alt"));
+            AddImage(tag);
         else if (n == "base" && !tag.end && m_page.baseHref.empty())
             m_page.baseHref = tag.Get("href");
         else if (n == "meta" && !tag.end && !m_page.refresh.present && LowerText(tag.Get("http-equiv")) == "refresh")
             ParseRefreshContent(tag.Get("content"), &m_page.refresh);
+    }
+
+    PageAlign Align() const
+    {
+        return m_aligns.empty() ? PAGE_ALIGN_LEFT : m_aligns.back().align;
+    }
+
+    static bool ReadAlign(const std::string& value, PageAlign* align)
+    {
+        const std::string v = LowerText(value);
+        if (v == "center" || v == "middle")
+            *align = PAGE_ALIGN_CENTER;
+        else if (v == "right")
+            *align = PAGE_ALIGN_RIGHT;
+        else if (v == "left")
+            *align = PAGE_ALIGN_LEFT;
+        else
+            return false;
+        return true;
+    }
+
+    // Blocks with an alignment of their own; an unclosed paragraph ends at the next.
+    void ApplyAlign(const Tag& tag)
+    {
+        const std::string& n = tag.name;
+        if (!tag.end && n[0] == 'p' && !m_aligns.empty() && m_aligns.back().name == "p" &&
+            m_aligns.back().table == m_tables.size())
+            m_aligns.pop_back();
+        if (tag.end)
+        {
+            for (size_t i = m_aligns.size(); i > 0 && m_aligns[i - 1].table == m_tables.size(); --i)
+                if (m_aligns[i - 1].name == n)
+                {
+                    m_aligns.resize(i - 1);
+                    break;
+                }
+            return;
+        }
+        PageAlign align = n == "center" ? PAGE_ALIGN_CENTER : Align();
+        if ((ReadAlign(tag.Get("align"), &align) || n == "center") && m_aligns.size() < kMaxAligns)
+            m_aligns.push_back(OpenAlign{n, align, m_tables.size()});
+    }
+
+    static PageLength ReadLength(const std::string& value)
+    {
+        PageLength length;
+        size_t at = 0;
+        while (at < value.size() && IsBlank(value[at]))
+            ++at;
+        long number = 0;
+        while (at < value.size() && value[at] >= '0' && value[at] <= '9')
+        {
+            number = number * 10 + (value[at++] - '0');
+            if (number > kMaxPageLength)
+                number = kMaxPageLength;
+        }
+        length.percent = at < value.size() && value[at] == '%';
+        if (length.percent && number > 100)
+            number = 100;
+        length.value = int(number);
+        return length;
+    }
+
+    static int ReadCount(const std::string& value, int fallback, int most)
+    {
+        if (value.empty() || value[0] < '0' || value[0] > '9')
+            return fallback;
+        const int n = ReadLength(value).value;
+        return n > most ? most : n;
+    }
+
+    void PushRun(PageRunKind kind, int index)
+    {
+        PageRun run;
+        run.kind = kind;
+        run.index = index;
+        run.link = kind == PAGE_RUN_IMAGE ? m_link : -1;
+        run.align = Align();
+        m_page.runs.push_back(run);
+    }
+
+    // Drops the alignments opened inside the current cell.
+    void CloseCell()
+    {
+        OpenTable& table = m_tables.back();
+        while (!m_aligns.empty() && m_aligns.back().table >= m_tables.size())
+            m_aligns.pop_back();
+        // A header cell's bold ends with it, closed or not.
+        if (table.header && m_bold > 0)
+            --m_bold;
+        table.cellOpen = false;
+        table.header = false;
+    }
+
+    void OpenCell(const Tag* tag)
+    {
+        OpenTable& table = m_tables.back();
+        if (table.cellOpen)
+            CloseCell();
+        if (!table.rowOpen)
+        {
+            PushRun(PAGE_RUN_ROW, -1);
+            table.rowOpen = true;
+        }
+        PageCell cell;
+        PageAlign align = PAGE_ALIGN_LEFT;
+        if (tag)
+        {
+            cell.width = ReadLength(tag->Get("width"));
+            cell.colspan = std::max(1, ReadCount(tag->Get("colspan"), 1, kMaxColSpan));
+            if (tag->name == "th")
+                cell.align = PAGE_ALIGN_CENTER;
+            if (ReadAlign(tag->Get("align"), &align) || ReadAlign(table.rowAlign, &align))
+                cell.align = align;
+            const std::string valign = LowerText(tag->Get("valign"));
+            cell.valign = valign == "top" ? PAGE_VALIGN_TOP : valign == "bottom" ? PAGE_VALIGN_BOTTOM : PAGE_VALIGN_MIDDLE;
+        }
+        m_page.cells.push_back(cell);
+        PushRun(PAGE_RUN_CELL, int(m_page.cells.size()) - 1);
+        m_aligns.push_back(OpenAlign{"td", cell.align, m_tables.size()});
+        table.cellOpen = true;
+        table.header = tag && tag->name == "th";
+        if (table.header)
+            ++m_bold;
+        m_space = false;
+    }
+
+    // Content of a table outside its cells goes into a cell of its own.
+    void EnsureCell()
+    {
+        if (!m_tables.empty() && !m_tables.back().cellOpen)
+            OpenCell(nullptr);
+    }
+
+    void CloseTable()
+    {
+        if (m_tables.back().cellOpen)
+            CloseCell();
+        m_tables.pop_back();
+        while (!m_aligns.empty() && m_aligns.back().table > m_tables.size())
+            m_aligns.pop_back();
+        PushRun(PAGE_RUN_TABLE_END, -1);
+        m_space = false;
+    }
+
+    // False when the tag is no table structure here (tables nested too deep,
+    // rows and cells outside a table): it is then read as a plain block.
+    bool ApplyTable(const Tag& tag)
+    {
+        const std::string& n = tag.name;
+        if (n == "table")
+        {
+            if (!tag.end && m_tables.size() < size_t(kMaxTableDepth) && m_ignoredTables == 0)
+            {
+                EnsureCell();
+                PageTable table;
+                table.width = ReadLength(tag.Get("width"));
+                table.cellPadding = ReadCount(tag.Get("cellpadding"), 1, kMaxTableSpacing);
+                table.cellSpacing = ReadCount(tag.Get("cellspacing"), 2, kMaxTableSpacing);
+                bool present = false;
+                const std::string border = tag.Get("border", &present);
+                table.border = present ? ReadCount(border, 1, kMaxTableSpacing) : 0;
+                ReadAlign(tag.Get("align"), &table.align);
+                m_page.tables.push_back(table);
+                PushRun(PAGE_RUN_TABLE, int(m_page.tables.size()) - 1);
+                m_tables.push_back(OpenTable());
+                m_space = false;
+                return true;
+            }
+            if (!tag.end)
+                ++m_ignoredTables;
+            else if (m_ignoredTables > 0)
+                --m_ignoredTables;
+            else if (!m_tables.empty())
+            {
+                CloseTable();
+                return true;
+            }
+            return false;
+        }
+        if (m_tables.empty() || m_ignoredTables > 0)
+            return false;
+        OpenTable& table = m_tables.back();
+        if (n == "tr")
+        {
+            if (table.cellOpen)
+                CloseCell();
+            table.rowOpen = false;
+            table.rowAlign = tag.end ? std::string() : tag.Get("align");
+        }
+        else if (!tag.end)
+            OpenCell(&tag);
+        else if (table.cellOpen)
+            CloseCell();
+        return true;
+    }
+
+    void AddImage(const Tag& tag)
+    {
+        EnsureCell();
+        PageImage image;
+        image.src = tag.Get("src");
+        image.alt = tag.Get("alt");
+        image.width = ReadLength(tag.Get("width"));
+        image.height = ReadLength(tag.Get("height"));
+        SpaceBefore();
+        m_page.images.push_back(image);
+        PushRun(PAGE_RUN_IMAGE, int(m_page.images.size()) - 1);
+        // The alt text is what a link around the image is called.
+        if (m_link >= 0)
+            m_page.links[size_t(m_link)].text += image.alt;
+    }
+
+    void AddRule()
+    {
+        EnsureCell();
+        Break(PAGE_RUN_LINE, false);
+        PushRun(PAGE_RUN_RULE, -1);
     }
 
     void OpenLink(const Tag& tag)
@@ -322,9 +550,34 @@ private:
         m_link = int(m_page.links.size()) - 1;
     }
 
+    static bool IsInline(PageRunKind kind)
+    {
+        return kind == PAGE_RUN_TEXT || kind == PAGE_RUN_IMAGE;
+    }
+
     bool AtLineStart() const
     {
-        return m_page.runs.empty() || m_page.runs.back().kind != PAGE_RUN_TEXT;
+        return m_page.runs.empty() || !IsInline(m_page.runs.back().kind);
+    }
+
+    // A blank between words belongs to the run before them.
+    void SpaceBefore()
+    {
+        if (m_space && !AtLineStart() && m_pre == 0)
+        {
+            if (m_page.runs.back().kind == PAGE_RUN_TEXT)
+                m_page.runs.back().text += ' ';
+            else
+            {
+                const int link = m_page.runs.back().link;
+                PushRun(PAGE_RUN_TEXT, -1);
+                m_page.runs.back().text = " ";
+                m_page.runs.back().link = link;
+            }
+            if (m_page.runs.back().link >= 0 && m_page.runs.back().link == m_link)
+                m_page.links[size_t(m_link)].text += ' ';
+        }
+        m_space = false;
     }
 
     void Break(PageRunKind kind, bool always)
@@ -332,12 +585,15 @@ private:
         m_space = false;
         if (!always && m_page.runs.empty())
             return;
-        if (!always && !m_page.runs.empty() && m_page.runs.back().kind != PAGE_RUN_TEXT)
+        if (!always && !IsInline(m_page.runs.back().kind))
         {
-            if (kind == PAGE_RUN_PARAGRAPH)
+            // Blocks begin a line of their own after a rule and inside cells.
+            if (kind == PAGE_RUN_PARAGRAPH && m_page.runs.back().kind == PAGE_RUN_LINE)
                 m_page.runs.back().kind = PAGE_RUN_PARAGRAPH;
             return;
         }
+        if (always)
+            EnsureCell();
         PageRun run;
         run.kind = kind;
         m_page.runs.push_back(run);
@@ -381,15 +637,8 @@ private:
                 text[i] = ' ';
         if (text.empty())
             return;
-        // A blank between words belongs to the run before them.
-        if (m_space && !AtLineStart() && m_pre == 0)
-        {
-            PageRun& last = m_page.runs.back();
-            last.text += ' ';
-            if (last.link >= 0 && last.link == m_link)
-                m_page.links[size_t(last.link)].text += ' ';
-        }
-        m_space = false;
+        EnsureCell();
+        SpaceBefore();
         if (m_link >= 0)
         {
             std::string& linkText = m_page.links[size_t(m_link)].text;
@@ -398,7 +647,8 @@ private:
         if (!m_page.runs.empty())
         {
             PageRun& last = m_page.runs.back();
-            if (last.kind == PAGE_RUN_TEXT && last.link == m_link && last.bold == (m_bold > 0))
+            if (last.kind == PAGE_RUN_TEXT && last.link == m_link && last.bold == (m_bold > 0) &&
+                last.align == Align())
             {
                 last.text += text;
                 return;
@@ -408,10 +658,31 @@ private:
         run.text = text;
         run.link = m_link;
         run.bold = m_bold > 0;
+        run.align = Align();
         m_page.runs.push_back(run);
     }
 
+    struct OpenAlign
+    {
+        std::string name;
+        PageAlign align;
+        size_t table;  // how many tables were open
+    };
+
+    struct OpenTable
+    {
+        bool rowOpen = false;
+        bool cellOpen = false;
+        bool header = false;
+        std::string rowAlign;
+    };
+
+    static constexpr size_t kMaxAligns = 256;
+
     const std::string& m_html;
+    std::vector<OpenAlign> m_aligns;
+    std::vector<OpenTable> m_tables;
+    int m_ignoredTables = 0;
     PageText m_page;
     bool m_space = false;
     int m_link = -1;

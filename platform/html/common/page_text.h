@@ -1,7 +1,7 @@
 #pragma once
-// A page as the HTML view shows it: runs of text, some of them links, and
-// line breaks. Markup is read, never run: scripts, styles, forms, frames and
-// images (other than their alt text) are dropped.
+// A page as the HTML view shows it: runs of text and images, some of them
+// links, line breaks, rules and tables. Markup is read, never run: scripts,
+// styles, forms and frames are dropped.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -11,7 +11,66 @@ enum PageRunKind
     PAGE_RUN_TEXT,
     PAGE_RUN_LINE,       // start a new line
     PAGE_RUN_PARAGRAPH,  // start a new line after an empty one
+    PAGE_RUN_IMAGE,      // PageText::images[index]
+    PAGE_RUN_RULE,       // <hr>: a line across the block
+    PAGE_RUN_TABLE,      // PageText::tables[index]; its rows follow up to PAGE_RUN_TABLE_END
+    PAGE_RUN_ROW,
+    PAGE_RUN_CELL,       // PageText::cells[index]; its content follows up to the next cell, row or table end
+    PAGE_RUN_TABLE_END,
 };
+
+enum PageAlign
+{
+    PAGE_ALIGN_LEFT,
+    PAGE_ALIGN_CENTER,
+    PAGE_ALIGN_RIGHT,
+};
+
+// A width or height attribute: pixels, or a percentage of the room there is.
+struct PageLength
+{
+    int value = 0;  // 0: not given
+    bool percent = false;
+};
+
+struct PageImage
+{
+    std::string src;  // as written
+    std::string alt;  // UTF-8
+    PageLength width;
+    PageLength height;
+};
+
+struct PageTable
+{
+    PageLength width;
+    int cellPadding = 1;
+    int cellSpacing = 2;
+    int border = 0;
+    PageAlign align = PAGE_ALIGN_LEFT;
+};
+
+enum PageVAlign
+{
+    PAGE_VALIGN_MIDDLE,
+    PAGE_VALIGN_TOP,
+    PAGE_VALIGN_BOTTOM,
+};
+
+struct PageCell
+{
+    PageLength width;
+    int colspan = 1;
+    PageAlign align = PAGE_ALIGN_LEFT;
+    PageVAlign valign = PAGE_VALIGN_MIDDLE;
+};
+
+// Attribute values beyond these are cut to them; tables nested deeper are
+// read as plain blocks.
+constexpr int kMaxPageLength = 4096;
+constexpr int kMaxTableSpacing = 64;
+constexpr int kMaxTableDepth = 4;
+constexpr int kMaxColSpan = 64;
 
 struct PageRun
 {
@@ -19,6 +78,8 @@ struct PageRun
     std::string text;  // UTF-8
     int link = -1;     // index into PageText::links, or -1
     bool bold = false;
+    PageAlign align = PAGE_ALIGN_LEFT;  // of the line a text or image run is on
+    int index = -1;                     // images, tables or cells, by kind
 };
 
 struct PageLink
@@ -42,6 +103,9 @@ struct PageText
 {
     std::vector<PageRun> runs;
     std::vector<PageLink> links;
+    std::vector<PageImage> images;
+    std::vector<PageTable> tables;
+    std::vector<PageCell> cells;
     std::string baseHref;  // <base href>, empty when none
     PageRefresh refresh;
 };

@@ -5,16 +5,31 @@
 namespace
 {
 // The page as one line of text: "|" a new line, "||" a new paragraph,
-// "[n:text]" a link run.
+// "[n:text]" a link run, "(img alt)" an image, "---" a rule, "{" "}" a table,
+// "/" a row, "#" a cell; "^" begins a centred run, ">" a right-aligned one.
 std::string Flatten(const PageText& page)
 {
     std::string out;
     for (const PageRun& run : page.runs)
     {
+        if (run.align != PAGE_ALIGN_LEFT && (run.kind == PAGE_RUN_TEXT || run.kind == PAGE_RUN_IMAGE))
+            out += run.align == PAGE_ALIGN_CENTER ? "^" : ">";
         if (run.kind == PAGE_RUN_LINE)
             out += "|";
         else if (run.kind == PAGE_RUN_PARAGRAPH)
             out += "||";
+        else if (run.kind == PAGE_RUN_IMAGE)
+            out += (run.link >= 0 ? "(" + std::to_string(run.link) + ":img " : "(img ") + page.images.at(size_t(run.index)).alt + ")";
+        else if (run.kind == PAGE_RUN_RULE)
+            out += "---";
+        else if (run.kind == PAGE_RUN_TABLE)
+            out += "{";
+        else if (run.kind == PAGE_RUN_TABLE_END)
+            out += "}";
+        else if (run.kind == PAGE_RUN_ROW)
+            out += "/";
+        else if (run.kind == PAGE_RUN_CELL)
+            out += "#";
         else if (run.link >= 0)
             out += "[" + std::to_string(run.link) + ":" + run.text + "]";
         else
@@ -37,17 +52,76 @@ TEST(PageText, MarkupBecomesTextLinksAndBreaks)
          "Hello *big *world||Next"},
         {"<div>a</div><div>b</div>line<br><br>end", "a|b|line||end"},
         {"<ul><li>one<li>two</ul>", "\xE2\x80\xA2 one|\xE2\x80\xA2 two"},
-        {"<table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></table>", "a b|c"},
+        {"<table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></table>", "{/#a#b/#c}"},
         {"go <a href='x.html'>there <i>now</i></a>!", "go [0:there now]!"},
         {"<a name=top>anchor</a><A HREF=\"y\">Y</A>", "anchor[0:Y]"},
         {"<pre>a  b\n  c</pre>", "a  b|  c"},
         {"&lt;tag&gt; &amp;&amp; &#20013;&#x6587; &bogus; & &#0; &#x110000;",
          "<tag> && \xE4\xB8\xAD\xE6\x96\x87 &bogus; & \xEF\xBF\xBD \xEF\xBF\xBD"},
-        {"<img src=x alt=\"Banner\"><img src=y>", "Banner"},
+        {"<img src=x alt=\"Banner\"><img src=y>", "(img Banner)(img )"},
         {"a < b and 1<2", "a < b and 1<2"},
     };
     for (const PageCase& c : cases)
         EXPECT_EQ(Flatten(ParsePageHtml(c.html)), c.shown) << c.html;
+}
+
+TEST(PageText, ImagesRulesAlignmentAndTablesKeepTheirStructure)
+{
+    const PageCase cases[] = {
+        {"<a href=x><img src=a.png alt=Go></a> next", "(0:img Go)[0: ]next"},
+        {"a<hr>b<hr><p>c", "a|---b|---c"},
+        {"<center>mid<p align=right>r</p>back</center>left", "^mid||>r||^back|left"},
+        {"<div align=center>c<div align=left>l</div>c</div>", "^c|l|^c"},
+        {"<table><tr><td align=right>a<td>b<tr align=center><td>c<th>d</table>after",
+         "{/#>a#b/#^c#^*d*}after"},
+        {"<table><tr><td>x<table><tr><td>in</td></tr></table>y</td></tr></table>", "{/#x{/#in}y}"},
+        {"<table>loose<tr><td>a</table>", "{/#loose/#a}"},
+        {"<table><tr><th>h<td>c</table>x", "{/#^*h*#c}x"},
+        {"<td>no table</td><tr>row", "no table|row"},
+        {"<table><tr><td>never closed", "{/#never closed}"},
+        {"</table></td>a", "a"},
+        {"<p align=center>a<p>b", "^a||b"},
+    };
+    for (const PageCase& c : cases)
+        EXPECT_EQ(Flatten(ParsePageHtml(c.html)), c.shown) << c.html;
+}
+
+TEST(PageText, AttributesOfImagesAndTablesAreReadWithinBounds)
+{
+    const PageText page = ParsePageHtml(
+        "<table width=80% cellpadding=4 cellspacing=0 border align=center><tr>"
+        "<td width=120 valign=top><img src='p.png' width=32 height='16px' alt=P></td>"
+        "<td width=999999 colspan=1000><img src=q width=-3 height=50%></td></tr></table>"
+        "<table cellpadding=x cellspacing=1000 border=0><tr><td>t</td></tr></table>");
+    ASSERT_EQ(page.tables.size(), 2u);
+    EXPECT_EQ(page.tables[0].width.value, 80);
+    EXPECT_TRUE(page.tables[0].width.percent);
+    EXPECT_EQ(page.tables[0].cellPadding, 4);
+    EXPECT_EQ(page.tables[0].cellSpacing, 0);
+    EXPECT_EQ(page.tables[0].border, 1);
+    EXPECT_EQ(page.tables[0].align, PAGE_ALIGN_CENTER);
+    EXPECT_EQ(page.tables[1].cellPadding, 1);
+    EXPECT_EQ(page.tables[1].cellSpacing, kMaxTableSpacing);
+    EXPECT_EQ(page.tables[1].border, 0);
+    ASSERT_EQ(page.cells.size(), 3u);
+    EXPECT_EQ(page.cells[0].width.value, 120);
+    EXPECT_EQ(page.cells[0].valign, PAGE_VALIGN_TOP);
+    EXPECT_EQ(page.cells[1].width.value, kMaxPageLength);
+    EXPECT_EQ(page.cells[1].colspan, kMaxColSpan);
+    EXPECT_EQ(page.cells[0].colspan, 1);
+    ASSERT_EQ(page.images.size(), 2u);
+    EXPECT_EQ(page.images[0].src, "p.png");
+    EXPECT_EQ(page.images[0].width.value, 32);
+    EXPECT_EQ(page.images[0].height.value, 16);
+    EXPECT_EQ(page.images[1].width.value, 0);
+    EXPECT_TRUE(page.images[1].height.percent);
+
+    // Tables nested deeper than the view lays out are read as blocks.
+    std::string deep;
+    for (int i = 0; i < kMaxTableDepth + 3; ++i)
+        deep += "<table><tr><td>" + std::to_string(i);
+    const PageText nested = ParsePageHtml(deep);
+    EXPECT_EQ(nested.tables.size(), size_t(kMaxTableDepth));
 }
 
 TEST(PageText, ScriptsStylesAndFormsAreNeverShown)

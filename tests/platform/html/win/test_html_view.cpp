@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <wincodec.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/html/html_view.h"
+#include "platform/html/image_decode.h"
 #include "platform/html/page_fetch.h"
 #include "tests/platform/html/win/page_service_peer.h"
 #include "tests/platform/mfc/win/pump.h"
@@ -244,5 +247,224 @@ TEST_F(HtmlViewTest, ALinkToANewWindowIsJudgedByTheHookWithItsTarget)
     m_view.ClickLink(0);
     ASSERT_TRUE(WaitCompleted(2));
     EXPECT_EQ(m_view.m_completed.back(), Peer().Url("/second.html"));
+}
+}  // namespace
+
+namespace
+{
+// The view's client area as it paints it (WM_PRINTCLIENT), whatever covers its window.
+class CPrintedView
+{
+public:
+    explicit CPrintedView(CWnd& view)
+    {
+        RECT client;
+        view.GetClientRect(&client);
+        HDC screen = ::GetDC(nullptr);
+        m_dc = ::CreateCompatibleDC(screen);
+        m_bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+        ::ReleaseDC(nullptr, screen);
+        m_old = ::SelectObject(m_dc, m_bitmap);
+        ::SendMessageA(view.m_hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(m_dc), PRF_CLIENT);
+    }
+    ~CPrintedView()
+    {
+        ::SelectObject(m_dc, m_old);
+        ::DeleteObject(m_bitmap);
+        ::DeleteDC(m_dc);
+    }
+    CPrintedView(const CPrintedView&) = delete;
+    CPrintedView& operator=(const CPrintedView&) = delete;
+    COLORREF At(int x, int y) const { return ::GetPixel(m_dc, x, y); }
+
+private:
+    HDC m_dc;
+    HBITMAP m_bitmap;
+    HGDIOBJ m_old;
+};
+
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+
+class HtmlViewImageTest : public HtmlViewTest
+{
+protected:
+    // images.html: PNG (drawn at 40 x 20, then as a link at its own size),
+    // GIF and BMP of the same left-red, right-blue picture, then images that
+    // cannot be shown: a cut PNG, one of 60000 x 60000, a missing one, a text.
+    void LoadImagesPage()
+    {
+        m_view.Navigate2(Peer().Url("/images.html").c_str());
+        ASSERT_TRUE(WaitCompleted(1));
+        ASSERT_EQ(m_view.GetImageCount(), 8);
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                for (int i = 0; i < m_view.GetImageCount(); ++i)
+                    if (m_view.GetImageStatus(i) == HTML_IMAGE_PENDING)
+                        return false;
+                return true;
+            },
+            kWaitMs));
+    }
+
+    RECT ImageRect(int index)
+    {
+        RECT rect = {};
+        EXPECT_TRUE(m_view.GetImageRect(index, &rect)) << index;
+        return rect;
+    }
+};
+
+TEST_F(HtmlViewImageTest, ImagesAreDrawnWhereTheyAreLaidOut)
+{
+    LoadImagesPage();
+    const SIZE sizes[] = {{40, 20}, {20, 10}, {20, 10}, {20, 10}};
+    CPrintedView printed(m_view);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(m_view.GetImageStatus(i), HTML_IMAGE_SHOWN) << i;
+        const RECT rect = ImageRect(i);
+        EXPECT_EQ(rect.right - rect.left, sizes[i].cx) << i;
+        EXPECT_EQ(rect.bottom - rect.top, sizes[i].cy) << i;
+        const int middle = (rect.top + rect.bottom) / 2;
+        EXPECT_EQ(printed.At(rect.left + sizes[i].cx / 4, middle), kRed) << i;
+        EXPECT_EQ(printed.At(rect.left + sizes[i].cx * 3 / 4, middle), kBlue) << i;
+    }
+    // Side by side in their cells: the first cell is 100 wide.
+    EXPECT_GE(ImageRect(1).left, ImageRect(0).left + 100);
+    EXPECT_EQ(ImageRect(1).top, ImageRect(2).top);
+    // Those that cannot be shown take no room: their alt text stands in.
+    for (int i = 4; i < 8; ++i)
+    {
+        EXPECT_EQ(m_view.GetImageStatus(i), HTML_IMAGE_FAILED) << i;
+        RECT rect;
+        EXPECT_FALSE(m_view.GetImageRect(i, &rect)) << i;
+    }
+    EXPECT_STREQ(m_view.GetLinkText(0), "Go");
+}
+
+TEST_F(HtmlViewImageTest, AClickOnAnImageLinkPassesTheHookAsALinkClick)
+{
+    LoadImagesPage();
+    const size_t asked = m_view.m_asked.size();
+    const RECT plain = ImageRect(0);
+    ::SendMessageA(m_view.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(plain.left + 2, plain.top + 2));
+    EXPECT_EQ(m_view.m_asked.size(), asked);
+
+    const RECT link = ImageRect(1);
+    const LPARAM at = MAKELPARAM((link.left + link.right) / 2, (link.top + link.bottom) / 2);
+    m_view.m_refuse = "second";
+    ::SendMessageA(m_view.m_hWnd, WM_LBUTTONUP, 0, at);
+    ASSERT_EQ(m_view.m_asked.size(), asked + 1);
+    EXPECT_EQ(m_view.m_asked.back(), Peer().Url("/second.html"));
+    EXPECT_EQ(m_view.m_flags.back(), NAVIGATE_LINK_CLICK);
+    Settle();
+    EXPECT_EQ(m_view.m_completed.size(), 1u);
+
+    m_view.m_refuse.clear();
+    ::SendMessageA(m_view.m_hWnd, WM_LBUTTONUP, 0, at);
+    ASSERT_TRUE(WaitCompleted(2));
+    EXPECT_EQ(m_view.m_completed.back(), Peer().Url("/second.html"));
+    EXPECT_EQ(m_view.GetImageCount(), 0);
+}
+
+TEST_F(HtmlViewImageTest, APageHoldsAtMostFourMillionImagePixels)
+{
+    // Five addresses of one 1024 x 1024 picture: the four that come first are shown.
+    m_view.Navigate2(Peer().Url("/many.html").c_str());
+    ASSERT_TRUE(WaitCompleted(1));
+    ASSERT_EQ(m_view.GetImageCount(), 5);
+    int shown = 0;
+    int failed = 0;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            shown = failed = 0;
+            for (int i = 0; i < 5; ++i)
+            {
+                shown += m_view.GetImageStatus(i) == HTML_IMAGE_SHOWN;
+                failed += m_view.GetImageStatus(i) == HTML_IMAGE_FAILED;
+            }
+            return shown + failed == 5;
+        },
+        kWaitMs));
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(failed, 1);
+}
+
+// A picture written by the system's own JPEG encoder.
+std::string EncodeJpeg(int width, int height, const std::vector<BYTE>& bgr)
+{
+    std::string out;
+    IWICImagingFactory* factory = nullptr;
+    IStream* stream = nullptr;
+    IWICBitmapEncoder* encoder = nullptr;
+    IWICBitmapFrameEncode* frame = nullptr;
+    IPropertyBag2* options = nullptr;
+    WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                     reinterpret_cast<void**>(&factory))) &&
+        SUCCEEDED(::CreateStreamOnHGlobal(nullptr, TRUE, &stream)) &&
+        SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatJpeg, nullptr, &encoder)) &&
+        SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache)) &&
+        SUCCEEDED(encoder->CreateNewFrame(&frame, &options)) && SUCCEEDED(frame->Initialize(options)) &&
+        SUCCEEDED(frame->SetSize(width, height)) && SUCCEEDED(frame->SetPixelFormat(&format)) &&
+        IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
+        SUCCEEDED(frame->WritePixels(height, width * 3, UINT(bgr.size()), const_cast<BYTE*>(bgr.data()))) &&
+        SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit()))
+    {
+        STATSTG stat = {};
+        stream->Stat(&stat, STATFLAG_NONAME);
+        out.resize(size_t(stat.cbSize.QuadPart));
+        LARGE_INTEGER start = {};
+        ULONG read = 0;
+        stream->Seek(start, STREAM_SEEK_SET, nullptr);
+        stream->Read(&out[0], ULONG(out.size()), &read);
+        out.resize(read);
+    }
+    for (IUnknown* p : std::initializer_list<IUnknown*>{options, frame, encoder, stream, factory})
+        if (p)
+            p->Release();
+    return out;
+}
+
+TEST(WebImageDecode, AJpegDecodesAndBadBytesAreRefusedWithAReason)
+{
+    // The encoder needs COM on this thread; the decoder sets it up for itself.
+    ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    const int width = 32;
+    const int height = 16;
+    std::vector<BYTE> bgr;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const bool left = x < width / 2;
+            bgr.push_back(left ? 0 : 255);
+            bgr.push_back(0);
+            bgr.push_back(left ? 255 : 0);
+        }
+    const std::string jpeg = EncodeJpeg(width, height, bgr);
+    ASSERT_FALSE(jpeg.empty());
+    WebImagePixels pixels;
+    std::string why;
+    ASSERT_TRUE(DecodeWebImage(jpeg, 0xFFFFFF, &pixels, &why)) << why;
+    ASSERT_EQ(pixels.width, width);
+    ASSERT_EQ(pixels.height, height);
+    const std::uint32_t redish = pixels.bgra[size_t(8 * width + 4)];
+    const std::uint32_t blueish = pixels.bgra[size_t(8 * width + 28)];
+    EXPECT_GT((redish >> 16) & 0xFF, 200u);
+    EXPECT_LT(redish & 0xFF, 60u);
+    EXPECT_GT(blueish & 0xFF, 200u);
+    EXPECT_LT((blueish >> 16) & 0xFF, 60u);
+
+    const std::string bad[] = {std::string(), std::string("GIF89a\x10\x00", 8),
+                               std::string(kMaxWebImageBytes + 1, '\xFF'), std::string(4096, 'x')};
+    for (const std::string& bytes : bad)
+    {
+        WebImagePixels none;
+        std::string reason;
+        EXPECT_FALSE(DecodeWebImage(bytes, 0xFFFFFF, &none, &reason)) << bytes.size();
+        EXPECT_FALSE(reason.empty());
+        EXPECT_TRUE(none.bgra.empty());
+    }
 }
 }  // namespace
