@@ -84,14 +84,16 @@ void CTableButtons::PlaceMemberIcons(const RECT plates[4])
     for (int seat = 0; seat < 4; ++seat)
     {
         HWND control = ::GetDlgItem(m_view->GetSafeHwnd(), TABLE_BTN_MEMBER_ICON_FIRST + seat);
-        if (!control)
-            continue;
         CardAreaRect plate;
         plate.left = plates[seat].left;
         plate.top = plates[seat].top;
         plate.right = plates[seat].right;
         plate.bottom = plates[seat].bottom;
-        MoveControl(control, GetMemberIconRect(seat, plate));
+        if (control)
+            MoveControl(control, GetMemberIconRect(seat, plate));
+        // The purchase button lies where the seat's member popup opens.
+        if (HWND buy = ::GetDlgItem(m_view->GetSafeHwnd(), TABLE_BTN_BUY_FIRST + seat))
+            MoveControl(buy, GetBuyButtonRect(GetMemberPopupRect(seat, plate, 0)));
     }
 }
 

@@ -31,7 +31,8 @@ public:
     // button only for a player. False (nothing moved) before the start
     // button's window exists.
     bool Place(int w, int h, bool player);
-    // The member icons beside the plates (view pixels), where they exist.
+    // The member icons beside the plates (view pixels) and the purchase
+    // buttons at the place of each seat's member popup, where they exist.
     void PlaceMemberIcons(const RECT plates[4]);
 
     void ShowSortButtons(bool show, bool watching, int sortFlag);

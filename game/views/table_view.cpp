@@ -148,6 +148,7 @@ BOOL CTableView::OnSize(UINT type, int cx, int cy)
     if (CWnd* checkIn = GetDlgItem(IDC_TV_CHECKIN))
         checkIn->MoveWindow(GetCheckInButtonRect(), false);
     PlaceRollBar();
+    PlaceMemberControls();
     return TRUE;
 }
 

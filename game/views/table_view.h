@@ -185,6 +185,11 @@ public:
     CRect GetCheckInButtonRect() const;
     void UpdateCheckInDialog();
     void ShowBuyMembership();
+    // A seat's member icon (buttons 1200..1203): the member popup beside
+    // it, or a visible popup closed.
+    void OnClickMemberIcon(int seat);
+    // The entry into the table: a seat's member icon shown or hidden.
+    void ShowMemberIcon(int seat, bool show) override;
     // A member's bonus, announced on the roll bar.
     void ShowMemberBonus(const unsigned char* body, int size) override;
     CRollBarDlg& GetRollBar() { return m_rollBar; }
@@ -250,6 +255,11 @@ private:
     CBuyMembershipPopup m_buyMembership;
     void StartMembership();
     void PlaceRollBar();
+    void PlaceMemberControls();
+    // The member icons of the member chairs; never the leaver's (leftChair,
+    // -1 for none), whose entry may still carry the flag.
+    void ShowMemberIcons(int leftChair);
+    void HideMemberTip();
     CRollBarDlg m_rollBar;
     CMemberTipDlg m_memberTip;
 };

@@ -84,6 +84,7 @@ void CTableView::OnPlayerSatDown(const PlayerEntry& entry)
     }
     m_plates.SetSeatName(seat, entry.GetName());
     m_plates.RepaintPlate(seat);
+    ShowMemberIcons(-1);
 }
 
 void CTableView::OnPlayerLeft(const PlayerEntry& entry)
@@ -97,6 +98,7 @@ void CTableView::OnPlayerLeft(const PlayerEntry& entry)
     m_plates.SetSeatName(seat, "");
     StateClearSeatScores(m_state);
     m_plates.RepaintPlate(seat);
+    ShowMemberIcons(entry.GetChair());
 }
 
 void CTableView::OnMemberChanged(const unsigned char* body, int size)

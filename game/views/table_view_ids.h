@@ -15,3 +15,15 @@
 #define IDC_TV_SORT_COUNT 1077
 #define IDC_TV_WATCH_REQUEST 1078
 #define IDC_TV_CHECKIN 1218
+// The member icons of seats 0..3, the purchase buttons beside them, and
+// the two membership buttons that the roll bar shows.
+#define IDC_TV_MEMBER_ICON_0 1200
+#define IDC_TV_MEMBER_ICON_1 1201
+#define IDC_TV_MEMBER_ICON_2 1202
+#define IDC_TV_MEMBER_ICON_3 1203
+#define IDC_TV_BUY_0 1205
+#define IDC_TV_BUY_1 1206
+#define IDC_TV_BUY_2 1207
+#define IDC_TV_BUY_3 1208
+#define IDC_TV_MEMBERSHIP 1216
+#define IDC_TV_MEMBERSHIP_RENEW 1228

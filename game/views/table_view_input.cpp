@@ -23,6 +23,7 @@ void CTableView::AfterSelectionChange()
 
 void CTableView::OnLButtonDown(UINT, CPoint point)
 {
+    HideMemberTip();
     if (IsWatching() || m_driver.OnMousePress())
         return;
     const int slot = HandSlotAt(point);
@@ -128,6 +129,20 @@ BOOL CTableView::OnCommand(WPARAM wp, LPARAM lp)
     case IDC_TV_SORT_DESCENDING:
     case IDC_TV_SORT_COUNT:
         OnSortButton(id);
+        return TRUE;
+    case IDC_TV_MEMBER_ICON_0:
+    case IDC_TV_MEMBER_ICON_1:
+    case IDC_TV_MEMBER_ICON_2:
+    case IDC_TV_MEMBER_ICON_3:
+        OnClickMemberIcon(id - IDC_TV_MEMBER_ICON_0);
+        return TRUE;
+    case IDC_TV_BUY_0:
+    case IDC_TV_BUY_1:
+    case IDC_TV_BUY_2:
+    case IDC_TV_BUY_3:
+    case IDC_TV_MEMBERSHIP:
+    case IDC_TV_MEMBERSHIP_RENEW:
+        ShowBuyMembership();
         return TRUE;
     default:
         return CGameTableView::OnCommand(wp, lp);

@@ -14,7 +14,8 @@ BOOL skinppRemoveSkin();
 BOOL skinppChangeSkin(const char* skinIniPath, int flag);
 // ordinal 12: draw the main window's caption from the skin (flags 0x80).
 BOOL skinppSkinMainWindow(HWND window, DWORD flags);
-// ordinal 37: a control that erases itself with its parent's background.
+// ordinal 37: an owner-drawn control that erases itself with its parent's
+// background and draws the rest itself, whatever button look it was given.
 BOOL skinppSkinControl(HWND window, int flags);
 // ordinal 39: the window is about to be hidden; its background copy goes.
 BOOL skinppBeforeHide(HWND window);

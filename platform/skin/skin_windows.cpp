@@ -254,9 +254,14 @@ bool SkinMainFrame(HWND window)
 bool SkinControl(HWND window)
 {
     SkinnedWindow* state = Attach(window);
-    if (state)
-        state->control = true;
-    return state != nullptr;
+    if (!state)
+        return false;
+    // An owner-drawn control draws itself over the parent's background; a
+    // button look it got at its creation no longer applies.
+    state->control = true;
+    state->button = false;
+    InvalidateRect(window, nullptr, TRUE);
+    return true;
 }
 
 bool SkinButton(HWND button, const std::string& picture, const std::string& caption)

@@ -8,6 +8,7 @@
 #include <string>
 
 bool SkinMainFrame(HWND window);
+// An owner-drawn control: the parent's background behind it, no skin picture.
 bool SkinControl(HWND window);
 // A push button drawn from a skin picture, with a caption when it has none.
 bool SkinButton(HWND button, const std::string& picture, const std::string& caption);

@@ -1,12 +1,16 @@
 // The play area's buttons and waiting animation as the table view uses
-// them in a real frame.
+// them in a real frame; the icon buttons' pictures from the screen.
 #include "framework/app/game_app.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/common/game_notify_records.h"
 #include "game/views/table_view.h"
 #include "game/views/table_view_ids.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/skin/skin_api.h"
 
 namespace
 {
@@ -46,10 +50,49 @@ protected:
         return r;
     }
 
+    // The pixels of a rectangle of the screen.
+    static std::vector<COLORREF> ScreenPixels(const CRect& r)
+    {
+        std::vector<COLORREF> pixels;
+        HDC screen = ::GetDC(nullptr);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                pixels.push_back(::GetPixel(screen, x, y));
+        ::ReleaseDC(nullptr, screen);
+        return pixels;
+    }
+    // The button's pixels as the screen shows them.
+    static std::vector<COLORREF> Pixels(HWND button)
+    {
+        ::RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        CRect r;
+        ::GetWindowRect(button, &r);
+        return ScreenPixels(r);
+    }
+    // The frame on the screen, above whatever else runs there.
+    void ShowOnTop()
+    {
+        ::SetWindowPos(m_frame.GetSafeHwnd(), HWND_TOPMOST, 0, 0, 900, 700, SWP_SHOWWINDOW);
+        m_frame.UpdateWindow();
+    }
+
     CProbeApp m_app;
     CFrameWnd m_frame;
     CTableView* m_view = nullptr;
 };
+}  // namespace
+
+namespace
+{
+int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+{
+    if (a.size() != b.size())
+        return static_cast<int>(a.size() > b.size() ? a.size() : b.size());
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i];
+    return n;
+}
 }  // namespace
 
 TEST_F(TableViewWired, ButtonsFollowTheViewsSize)
@@ -87,4 +130,78 @@ TEST_F(TableViewWired, WaitAnimationRunsFromTheWaitUntilOff)
     m_view->StartWaitAnimation();
     m_view->OnRandomTableAssigned();
     EXPECT_FALSE(::KillTimer(*m_view, WAIT_ANIM_TIMER));
+}
+
+
+TEST_F(TableViewWired, TheIconButtonsShowTheirSkinIconsFromTheStart)
+{
+    ShowOnTop();
+    // A skinned button without an icon, of the same size, as the reference.
+    CSkinButton blank;
+    const CRect atoms = Place(IDC_TV_SELECT_ATOMS);
+    ASSERT_TRUE(blank.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 10 + atoms.Width(), 10 + atoms.Height()),
+                             m_view, 4321));
+    skinppSkinControl(blank.GetSafeHwnd(), 0);
+    blank.SetFlat(false);
+    const std::vector<COLORREF> plain = Pixels(blank.GetSafeHwnd());
+
+    // Both orders, so that each direction button shows once.
+    std::vector<std::vector<COLORREF>> shown;
+    for (int sortFlag : {1, 0})
+    {
+        m_view->SetPlaySettings(sortFlag, false);
+        m_view->ShowSortButtons(true);
+        const int direction = sortFlag == 1 ? IDC_TV_SORT_DESCENDING : IDC_TV_SORT_ASCENDING;
+        for (int id : TABLE_ICON_BUTTONS)
+        {
+            if ((id == IDC_TV_SORT_ASCENDING || id == IDC_TV_SORT_DESCENDING) && id != direction)
+                continue;
+            const HWND button = ::GetDlgItem(*m_view, id);
+            ASSERT_TRUE(::IsWindowVisible(button)) << id;
+            const std::vector<COLORREF> pixels = Pixels(button);
+            ASSERT_EQ(pixels.size(), plain.size()) << id;
+            EXPECT_GT(Differing(pixels, plain), 20) << "button " << id << " looks blank";
+            if (id == direction)
+                shown.push_back(pixels);
+        }
+    }
+    // The two directions carry different arrows.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_GT(Differing(shown[0], shown[1]), 20);
+    blank.DestroyWindow();
+}
+
+TEST_F(TableViewWired, ThePointsCounterGoesWhenTheTrickIsTaken)
+{
+    ShowOnTop();
+    m_view->LoadSkinImages();
+    m_view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int w = m_view->GetViewWidth();
+    CRect counter(w - 72, 2, w, 30);
+    m_view->ClientToScreen(&counter);
+    const std::vector<COLORREF> empty = ScreenPixels(counter);
+
+    // The left seat leads a five and a ten: 15 points lie on the table.
+    CardsThrownNotice thrown;
+    thrown.chair = 1;
+    thrown.nextChair = 0;
+    thrown.cardsLeft = 38;
+    thrown.type = 2;
+    thrown.newTrick = 1;
+    thrown.pointsInPlay = 15;
+    thrown.cards = {4, 10};
+    const std::vector<unsigned char> body = WriteCardsThrown(thrown);
+    m_view->OnCardsThrown(body.data(), static_cast<int>(body.size()));
+    m_view->UpdateWindow();
+    EXPECT_GT(Differing(ScreenPixels(counter), empty), 20) << "no points counter";
+
+    // The trick is taken: the counter goes at once, before any next throw.
+    PointsTakenNotice taken;
+    taken.chair = 1;
+    taken.pointsWon[1] = 15;
+    unsigned char points[POINTS_NOTICE_SIZE];
+    WritePointsTaken(points, taken);
+    m_view->OnPointsTaken(points, sizeof points);
+    m_view->UpdateWindow();
+    EXPECT_EQ(Differing(ScreenPixels(counter), empty), 0) << "the points counter stayed";
 }

@@ -54,6 +54,20 @@ struct ClickProbe
 ClickProbe g_probe;
 WNDPROC g_parentProc = nullptr;
 
+const COLORREF OWN_INK = RGB(200, 30, 30);
+LRESULT CALLBACK OwnerDrawParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DRAWITEM)
+    {
+        const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        HBRUSH ink = CreateSolidBrush(OWN_INK);
+        FillRect(item->hDC, &item->rcItem, ink);
+        DeleteObject(ink);
+        return TRUE;
+    }
+    return CallWindowProcA(g_parentProc, window, message, wParam, lParam);
+}
+
 LRESULT CALLBACK ClickParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
@@ -124,6 +138,29 @@ TEST_F(SkinLibraryTest, OtherButtonsKeepTheirOwnLook)
     Pump();
     EXPECT_NE(WindowPixel(skinned, 3, 15), skin);
     DeleteObject(picture);
+}
+
+// The play area's icon buttons are made as push buttons, so the skin gives
+// them its default look; turned owner-drawn and handed to the library as
+// controls, they draw themselves.
+TEST_F(SkinLibraryTest, AnOwnerDrawnControlDrawsItselfWhateverLookItGotAtItsCreation)
+{
+    ASSERT_TRUE(m_api.load(SkinIni().c_str(), 1));
+    HWND view = MakeWindow(WS_POPUP, 0, 300, 300, 200, 100, RGB(0, 64, 0));
+    g_parentProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OwnerDrawParent)));
+    HWND sorter = MakeButton(view, 1077, BS_PUSHBUTTON, "", 24, 24);
+    Repaint(view);
+    Pump();
+    EXPECT_NE(WindowPixel(sorter, 12, 12), OWN_INK) << "the skin's default look first";
+
+    SetWindowLongPtrA(sorter, GWL_STYLE, (GetWindowLongPtrA(sorter, GWL_STYLE) & ~BS_TYPEMASK) | BS_OWNERDRAW);
+    ASSERT_TRUE(m_api.skinControl(sorter, 0));
+    Repaint(view);
+    Pump();
+    EXPECT_EQ(WindowPixel(sorter, 12, 12), OWN_INK);
+    DestroyWindow(sorter);
+    SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_parentProc));
 }
 
 // The start button's handler does nothing when the button looks hidden and

@@ -1,0 +1,174 @@
+// What the play area shows as the frame hands it the server's notices, and
+// the play area drawn again when a popup over it goes: the frame on the
+// screen, the player-details popup shown over the table and closed, and the
+// time until the table's pixels are back printed with the messages that
+// took it (a figure to read, not a limit).
+#include "tests/game/frame/win/main_frame_fixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/common/game_notify_ids.h"
+#include "game/common/game_notify_records.h"
+#include "game/views/player_info_dlg.h"
+#include "game/views/table_view.h"
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Handled
+{
+    std::string what;
+    double ms;
+};
+
+std::string Describe(const MSG& msg)
+{
+    char name[64] = "";
+    ::GetClassNameA(msg.hwnd, name, sizeof name);
+    char text[128];
+    std::snprintf(text, sizeof text, "%s message 0x%04x", name, msg.message);
+    return text;
+}
+
+// The screen's pixels of a rectangle in screen coordinates, in one copy.
+std::vector<COLORREF> ScreenPixels(const CRect& r)
+{
+    std::vector<COLORREF> pixels;
+    if (r.Width() <= 0 || r.Height() <= 0)
+        return pixels;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = r.Width();
+    info.bmiHeader.biHeight = -r.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap)
+    {
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        ::BitBlt(memory, 0, 0, r.Width(), r.Height(), screen, r.left, r.top, SRCCOPY);
+        ::GdiFlush();
+        const COLORREF* p = static_cast<const COLORREF*>(bits);
+        pixels.assign(p, p + static_cast<size_t>(r.Width()) * r.Height());
+        ::SelectObject(memory, old);
+        ::DeleteObject(bitmap);
+    }
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+double Shared(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+{
+    if (a.empty() || a.size() != b.size())
+        return 0;
+    size_t same = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        same += a[i] == b[i];
+    return static_cast<double>(same) / static_cast<double>(a.size());
+}
+
+class MainFrameRepaintTest : public MainFrameHallTest
+{
+protected:
+    // Runs the queue until the table shows its own picture again where the
+    // popup lay, timing every message it dispatched; -1 when it never did.
+    double RunUntilTableShows(Clock::time_point start, const CRect& place, const std::vector<COLORREF>& table,
+                              std::vector<Handled>* handled)
+    {
+        while (MsSince(start) < 30000)
+        {
+            MSG msg;
+            while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            {
+                const Clock::time_point one = Clock::now();
+                if (!AfxPreTranslateMessage(&msg))
+                {
+                    ::TranslateMessage(&msg);
+                    ::DispatchMessageA(&msg);
+                }
+                handled->push_back({Describe(msg), MsSince(one)});
+            }
+            if (Shared(ScreenPixels(place), table) > 0.9)
+                return MsSince(start);
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        }
+        return -1;
+    }
+};
+
+TEST_F(MainFrameRepaintTest, ThePointsInPlayGoWhenTheServerSaysTheTrickIsTaken)
+{
+    CTableView* table = m_frame->GetGameTableView();
+    CardsThrownNotice thrown;
+    thrown.chair = 1;
+    thrown.nextChair = 0;
+    thrown.cardsLeft = 38;
+    thrown.type = 2;
+    thrown.newTrick = 1;
+    thrown.pointsInPlay = 15;
+    thrown.cards = {4, 10};
+    const std::vector<unsigned char> body = WriteCardsThrown(thrown);
+    m_frame->OnServerNotification(REQ_CARDS_THROWN, body.data(), static_cast<int>(body.size()));
+    EXPECT_EQ(table->GetPlayFlow().GetPointsInPlay(), 15);
+
+    PointsTakenNotice taken;
+    taken.chair = 1;
+    taken.pointsWon[1] = 15;
+    unsigned char points[POINTS_NOTICE_SIZE];
+    WritePointsTaken(points, taken);
+    m_frame->OnServerNotification(REQ_POINTS_TAKEN, points, sizeof points);
+    EXPECT_EQ(table->GetPlayFlow().GetPointsInPlay(), 0);
+}
+
+TEST_F(MainFrameRepaintTest, TheTableIsDrawnAgainWhenThePlayerDetailsClose)
+{
+    // Not above everything, and clear of the screen's bottom right corner:
+    // tests that read the screen beside it keep their windows there.
+    m_frame->MoveWindow(0, 0, 960, 740);
+    m_frame->ShowWindow(SW_SHOW);
+    m_frame->UpdateWindow();
+    PumpUntil([] { return false; }, 500);
+
+    PlayerEntry record;
+    record.SetUserId(602);
+    record.SetName("丙");
+    m_frame->SendMessage(WM_SHOW_PLAYER_INFO, reinterpret_cast<WPARAM>(record.m_bytes), PLAYER_ENTRY_SIZE);
+    CPlayerInfoDlg* popup = m_frame->GetPlayerInfoDlg();
+    ASSERT_NE(popup, nullptr);
+    CRect place;
+    popup->GetWindowRect(&place);
+    popup->ShowWindow(SW_HIDE);
+    PumpUntil([] { return false; }, 500);
+    const std::vector<COLORREF> table = ScreenPixels(place);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        m_frame->SendMessage(WM_SHOW_PLAYER_INFO, reinterpret_cast<WPARAM>(record.m_bytes), PLAYER_ENTRY_SIZE);
+        if (!PumpUntil([&] { return Shared(ScreenPixels(place), table) < 0.5; }, 10000))
+            GTEST_SKIP() << "another window covers the place of the popup";
+        std::vector<Handled> handled;
+        const Clock::time_point start = Clock::now();
+        popup->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        handled.push_back({"the close itself", MsSince(start)});
+        const double ms = RunUntilTableShows(start, place, table, &handled);
+        std::printf("[ FIGURE   ] table drawn again after the player details closed: %.1f ms\n", ms);
+        std::sort(handled.begin(), handled.end(), [](const Handled& a, const Handled& b) { return a.ms > b.ms; });
+        for (size_t i = 0; i < handled.size() && i < 3; ++i)
+            std::printf("[ FIGURE   ]   %s: %.1f ms\n", handled[i].what.c_str(), handled[i].ms);
+    }
+}
+}  // namespace
