@@ -350,25 +350,27 @@ bool ShowsPixelsIn(const ClientPicture& picture, const std::vector<POINT>& pixel
 {
     if (pixels.empty())
         return false;
-    LONG width = 0, height = 0;
-    for (const POINT& p : pixels)
-    {
-        width = std::max<LONG>(width, p.x + 1);
-        height = std::max<LONG>(height, p.y + 1);
-    }
-    const LONG right = std::min<LONG>(rect.right, picture.width - width);
-    const LONG bottom = std::min<LONG>(rect.bottom, picture.height - height);
-    for (LONG y = std::max<LONG>(rect.top, 0); y <= bottom; ++y)
-        for (LONG x = std::max<LONG>(rect.left, 0); x <= right; ++x)
+    // A text cut by the picture's edge counts when most of it shows.
+    const size_t needed = (pixels.size() * 2 + 2) / 3;
+    for (LONG y = std::max<LONG>(rect.top, 0); y < std::min<LONG>(rect.bottom, picture.height); ++y)
+        for (LONG x = std::max<LONG>(rect.left, 0); x < std::min<LONG>(rect.right, picture.width); ++x)
         {
+            size_t inside = 0;
             bool all = true;
             for (const POINT& p : pixels)
-                if (picture.At(x + p.x, y + p.y) != colour)
+            {
+                const LONG px = x + p.x;
+                const LONG py = y + p.y;
+                if (px >= picture.width || py >= picture.height)
+                    continue;
+                if (picture.At(px, py) != colour)
                 {
                     all = false;
                     break;
                 }
-            if (all)
+                ++inside;
+            }
+            if (all && inside >= needed)
                 return true;
         }
     return false;

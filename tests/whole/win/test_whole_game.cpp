@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -536,12 +535,11 @@ protected:
         ClickButton(from);
         ASSERT_TRUE(WaitUntil([&] { return IsShown(to) && !IsShown(from); }, kStepMs));
         m_descending = to == descending;
+        // Both lie in one place: the other icon shows once the button is drawn.
         ClientPicture after;
-        ASSERT_TRUE(WaitUntil([&] { return CaptureClient(to, &after) && ColoursIn(after) > 2; }, kStepMs));
-        if (WhollyShown(from) && WhollyShown(to))
-            EXPECT_FALSE(SamePicture(before, after)) << "both direction buttons look alike";
-        else
-            m_unseen.insert("the direction buttons' icons side by side");
+        EXPECT_TRUE(WaitUntil([&] { return CaptureClient(to, &after) && ColoursIn(after) > 2 && !SamePicture(before, after); },
+                              kStepMs))
+            << "both direction buttons look alike";
     }
     // The five selection buttons and the shown sort buttons each draw an
     // icon: more than a plain face's colours, and no two alike.
@@ -640,12 +638,7 @@ protected:
             const int chair = ChairOfSeat(seat);
             const RECT strip = PlateStrip(seat, view.width, view.height);
             const int won = round.won[chair];
-            if (seat == kBottomSeat && strip.bottom > VisibleViewBottom())
-            {
-                if (won != 0)
-                    m_unseen.insert("the own plate's points");
-            }
-            else if (won != 0 && !ShowsPixelsIn(view, TextPixels(m_boldFonts[seat], std::to_string(won), kYellow), kYellow, strip))
+            if (won != 0 && !ShowsPixelsIn(view, TextPixels(m_boldFonts[seat], std::to_string(won), kYellow), kYellow, strip))
                 differs += "seat " + std::to_string(seat) + " does not show " + std::to_string(won) + " points; ";
             const std::string& name = round.names[chair];
             if (seat != kBottomSeat && name.empty())
@@ -669,36 +662,22 @@ protected:
     // (before the next round's reset clears it).
     void ExpectRoundShown(const SettledRound& round, bool shoot)
     {
-        std::string differs;
-        const bool shown = WaitUntil([&] { return (differs = RoundDiffers(round)).empty(); }, kShownMs);
-        EXPECT_TRUE(shown) << "round " << m_rounds.size() << ": " << differs;
+        std::string closest;
+        const bool shown = WaitUntil(
+            [&] {
+                const std::string differs = RoundDiffers(round);
+                if (closest.empty() || differs.size() < closest.size())
+                    closest = differs;
+                return differs.empty();
+            },
+            kShownMs);
+        EXPECT_TRUE(shown) << "round " << m_rounds.size() << ", at best: " << closest;
         if (shoot && m_rounds.empty())
             Shot("round-result");
         m_rounds.push_back(round);
     }
     ServerRecord Record() { return ReadServerRecord(m_recordFile); }
     bool RoundSettled() { return Record().rounds.size() > m_rounds.size(); }
-    // The rows of the view that the screen shows: the main window's client
-    // area ends above the view's bottom edge at this screen size.
-    int VisibleViewBottom()
-    {
-        RECT client = {};
-        ::GetClientRect(m_main, &client);
-        POINT bottom = {0, client.bottom};
-        ::ClientToScreen(m_main, &bottom);
-        bottom.y = std::min<LONG>(bottom.y, ::GetSystemMetrics(SM_CYSCREEN));
-        ::ScreenToClient(m_view, &bottom);
-        return bottom.y;
-    }
-    // Whether a window lies whole on the screen.
-    bool WhollyShown(HWND window)
-    {
-        RECT r = {};
-        ::GetWindowRect(window, &r);
-        ::MapWindowPoints(nullptr, m_view, reinterpret_cast<POINT*>(&r), 2);
-        return r.bottom <= VisibleViewBottom();
-    }
-
     Stopwatch m_sinceStart;
     std::string m_recordFile;
     std::vector<SettledRound> m_rounds;
@@ -707,8 +686,6 @@ protected:
     HFONT m_plainFonts[kSeats] = {};
     HFONT m_boldFonts[kSeats] = {};
     int m_clocksChecked = 0;
-    // What the screen could not show, said once at the end.
-    std::set<std::string> m_unseen;
     bool m_descending = false;
     bool m_clockRanOut = false;
     std::string m_shots;
@@ -791,8 +768,6 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
     }
     EXPECT_GT(m_throws, 0);
     EXPECT_TRUE(m_clockRanOut);
-    for (const std::string& unseen : m_unseen)
-        std::printf("not on the screen, not checked: %s\n", unseen.c_str());
     EXPECT_GT(m_clocksChecked, 0);
 
     // Between games the exit button asks nothing: the client, then the hall,
