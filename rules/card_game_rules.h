@@ -99,6 +99,9 @@ public:
     // Set by the client from its room options, and by SetPlaying.
     void SetAtomMode(int mode) { m_atomMode = mode; }
     int GetAtomMode() const { return m_atomMode; }
+    // The card points that end a set; a server deployment may set its own.
+    void SetSetWinningPoints(int points) { m_setWinningPoints = points > 0 ? points : SET_WINNING_POINTS; }
+    int GetSetWinningPoints() const { return m_setWinningPoints; }
     // Set from outside by the server.
     void SetQuitRequests(int chair, int count);
     void SetSeatRecord(int chair, const GameSeatRecord& record);
@@ -139,6 +142,7 @@ protected:
     int32_t m_teamPoints[GAME_CHAIRS];
     int m_setOver;
     int m_atomMode;
+    int m_setWinningPoints = SET_WINNING_POINTS;
     int32_t m_memberBonus[GAME_CHAIRS];
     // The result of the round as settled by its first fill; later fills
     // for other viewers copy it.

@@ -53,7 +53,7 @@ int CCardGameRules::OnChairDone(int chair)
         {
             const int t0 = GetTeamTotal(0);
             const int t1 = GetTeamTotal(1);
-            if (t0 != t1 && (t0 >= SET_WINNING_POINTS || t1 >= SET_WINNING_POINTS))
+            if (t0 != t1 && (t0 >= m_setWinningPoints || t1 >= m_setWinningPoints))
                 flags |= RF_GAME_OVER;
         }
     }

@@ -304,6 +304,26 @@ TEST(GameFlow, SetEndsWhenOneTeamReachesAThousandAndTheTotalsDiffer)
     EXPECT_FALSE(FinishWithTotals(tie.table, 1000, 1000) & RF_GAME_OVER);
 }
 
+// A deployment's own target ends the set where a thousand would not; none
+// set, or a bad one, keeps the thousand.
+TEST(GameFlow, SetEndsAtTheDeploymentsTarget)
+{
+    const struct
+    {
+        int target, t0, t1;
+        bool over;
+    } cases[] = {
+        {700, 690, 710, true}, {700, 600, 650, false}, {700, 700, 700, false}, {0, 690, 710, false}, {-5, 990, 1010, true},
+    };
+    for (const auto& c : cases)
+    {
+        RulesHarness h;
+        h.table.SetSetWinningPoints(c.target);
+        ASSERT_EQ(h.Start(), START_OK);
+        EXPECT_EQ(c.over, (FinishWithTotals(h.table, c.t0, c.t1) & RF_GAME_OVER) != 0) << c.target << " " << c.t0 << " " << c.t1;
+    }
+}
+
 struct MultiplierCase
 {
     int t0, t1, flags, first;

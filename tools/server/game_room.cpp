@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <cstring>
 
 #include "framework/net/common/notify_ids.h"
@@ -132,6 +133,7 @@ bool CGameRoom::CanTake(int chair) const
 void CGameRoom::NewTable()
 {
     m_table.reset(new CGameTable(m_options.seed + m_games, m_options.roundIsGame ? CF_ROUND_IS_GAME : 0));
+    m_table->Rules().SetSetWinningPoints(m_options.setPoints);
     m_table->Clock().Set(m_nowMs);
     for (int c = 0; c < kChairs; ++c)
         m_ready[c] = false;
@@ -148,11 +150,39 @@ void CGameRoom::NewTable()
     }
 }
 
+namespace
+{
+std::string BotName(int chair)
+{
+    return "电脑" + std::to_string(chair + 1);
+}
+
+std::string Hex(const std::string& bytes)
+{
+    std::string hex;
+    char two[3];
+    for (unsigned char c : bytes)
+    {
+        std::snprintf(two, sizeof two, "%02x", c);
+        hex += two;
+    }
+    return hex.empty() ? "-" : hex;
+}
+
+std::string Ints(const std::int32_t* values, int n)
+{
+    std::string list;
+    for (int i = 0; i < n; ++i)
+        list += (i ? "," : "") + std::to_string(values[i]);
+    return list;
+}
+}  // namespace
+
 std::string CGameRoom::SatDownRecord(const Member& member) const
 {
     // The server's player record: user at 0, table at 12, chair at 16, name at
     // 36, silver at 84, score at 92; the figures the table settles from.
-    const std::string name = "电脑" + std::to_string(member.chair + 1);
+    const std::string name = BotName(member.chair);
     const CTableUser* seated = m_table->Rules().GetSeatUser(member.chair);
     const bool known = seated && seated->userId == member.userId;
     return Record(kPlayerRecordSize, [&](unsigned char* p) {
@@ -238,6 +268,8 @@ void CGameRoom::Leave(int member, GameNotices* out)
                     m_members.end());
     if (left.watching)
         return;
+    RecordLine("left table=" + std::to_string(m_tableNo) + " chair=" + std::to_string(left.chair) +
+               " user=" + std::to_string(left.userId));
     if (Playing())
     {
         GameAbortedNotice aborted;
@@ -481,8 +513,10 @@ void CGameRoom::AfterMove(int taker, GameNotices* out)
           Record(static_cast<int>(POINTS_NOTICE_SIZE), [&](unsigned char* p) { WritePointsTaken(p, points); }), out);
 }
 
-// The hands still held are laid open, each viewer gets the result, and the
-// table waits for readiness again.
+// The hand of the chair left holding cards after three finishers is laid
+// open, since its points move to the third finisher's team; after two
+// partners finish, no hand counts and none is shown. Each viewer then gets
+// the result, and the table waits for readiness again.
 void CGameRoom::EndRound(GameNotices* out)
 {
     const RoundOutcome& outcome = m_table->GetLastOutcome();
@@ -494,13 +528,14 @@ void CGameRoom::EndRound(GameNotices* out)
         const std::int32_t* hands[2] = {result.holderHandA, result.holderHandB};
         for (int i = 0; i < 2; ++i)
         {
-            if (holders[i] < 0 || holders[i] >= kChairs)
+            if (result.lastChair < 0 || holders[i] != result.lastChair)
                 continue;
             CardsRevealedNotice revealed;
             revealed.chair = holders[i];
             revealed.cards = CardsOf(hands[i], HAND_LIST_SIZE);
             ToAll(REQ_CARDS_REVEALED, Bytes(WriteCardsRevealed(revealed)), out);
         }
+        RecordLine(RoundLine(result));
     }
     else
         ServerLog("table %d: own result record unreadable: %s", m_tableNo, error.c_str());
@@ -521,6 +556,36 @@ void CGameRoom::EndRound(GameNotices* out)
     if (outcome.flags & RF_GAME_OVER)
         ++m_games;
     ServerLog("table %d: round over (flags %#x)", m_tableNo, static_cast<unsigned>(outcome.flags));
+}
+
+// The round as this server settled it: what every seat's plate and the
+// score panel must show, and the automatic players' names (hex of the bytes sent).
+std::string CGameRoom::RoundLine(const GameResultInfo& result) const
+{
+    std::string names;
+    for (int c = 0; c < kChairs; ++c)
+        names += (c ? "," : "") + (IsBot(c) ? Hex(BotName(c)) : std::string("-"));
+    char flags[16];
+    std::snprintf(flags, sizeof flags, "%#x", static_cast<unsigned>(result.flags));
+    return "round table=" + std::to_string(m_tableNo) + " flags=" + flags +
+           " over=" + std::to_string((result.flags & RF_GAME_OVER) ? 1 : 0) +
+           " number=" + std::to_string(result.roundNumber) + " base=" + std::to_string(result.baseScore) +
+           " won=" + Ints(result.pointsWon, kChairs) + " team=" + Ints(result.teamPoints, kChairs) +
+           " last=" + std::to_string(result.lastChair) + " names=" + names;
+}
+
+void CGameRoom::RecordLine(const std::string& line) const
+{
+    if (m_options.roundRecord.empty())
+        return;
+    std::FILE* file = std::fopen(m_options.roundRecord.c_str(), "a");
+    if (!file)
+    {
+        ServerLog("table %d: the round record cannot be written", m_tableNo);
+        return;
+    }
+    std::fprintf(file, "%s\n", line.c_str());
+    std::fclose(file);
 }
 
 GameReply CGameRoom::TableData(int member) const

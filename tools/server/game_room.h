@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/common/game_req_records.h"
+#include "rules/game_result_info.h"
 #include "tools/selfplay/game_table.h"
 
 struct GameNotice
@@ -31,7 +32,9 @@ struct GameRoomOptions
 {
     int bots = 0;             // automatic players to fill empty chairs, 0..3
     bool roundIsGame = false; // every round a game of its own
+    int setPoints = SET_WINNING_POINTS; // the card points that end a set
     std::uint64_t seed = 1;
+    std::string roundRecord;  // a file that gets a line per settled round and per player who left; empty: none
 };
 
 class CGameRoom
@@ -92,6 +95,8 @@ private:
     GameReply PlayForLate(int asking, int chair, GameNotices* out);
     void AfterMove(int trickPointsBefore, GameNotices* out);
     void EndRound(GameNotices* out);
+    void RecordLine(const std::string& line) const;
+    std::string RoundLine(const GameResultInfo& result) const;
     void ToAll(std::int32_t id, const std::string& body, GameNotices* out, int except = -1) const;
     void ToPlayers(std::int32_t id, const std::string& body, GameNotices* out, int except = -1) const;
     std::string HeadRecordOf(const Member& member) const;

@@ -94,6 +94,8 @@ GameServerOptions ReadGameSettings(const std::string& path)
     o.enabled = file.GetInt("Game", "Enabled", 0) != 0;
     o.room.bots = file.GetInt("Game", "Bots", 0);
     o.room.roundIsGame = file.GetInt("Game", "RoundIsGame", 0) != 0;
+    o.room.setPoints = file.GetInt("Game", "SetPoints", SET_WINNING_POINTS);
+    o.room.roundRecord = file.GetString("Game", "RoundRecord", "");
     o.room.seed = static_cast<std::uint64_t>(file.GetInt("Game", "Seed", 1));
     const int delay = file.GetInt("Game", "BotDelayMs", static_cast<int>(o.botDelayMs));
     o.botDelayMs = delay < 0 ? 0 : static_cast<std::uint32_t>(delay);

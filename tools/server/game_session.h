@@ -14,7 +14,7 @@
 struct GameServerOptions
 {
     bool enabled = false;          // Enabled: the game is played (the enter replies carry the table)
-    GameRoomOptions room;          // Bots, RoundIsGame, Seed
+    GameRoomOptions room;          // Bots, RoundIsGame, SetPoints, Seed, RoundRecord
     std::uint32_t botDelayMs = 700;   // BotDelayMs: an automatic player's thinking time
     std::string advertUrl;         // AdvertUrl: sent when a client has entered its table
 };

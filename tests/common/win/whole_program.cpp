@@ -457,3 +457,144 @@ void AddBenchFigure(const std::string& name, double value, const char* unit)
         std::snprintf(figure, sizeof figure, "%.1f %s", value, unit);
     out << name << ": " << figure << "\n";
 }
+
+namespace
+{
+// A 32-bit top-down DIB section and its memory context.
+struct Canvas
+{
+    Canvas(int width, int height)
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        dc = ::CreateCompatibleDC(nullptr);
+        void* pixels = nullptr;
+        bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+        bits = static_cast<const unsigned char*>(pixels);
+        if (bitmap)
+            old = ::SelectObject(dc, bitmap);
+    }
+    ~Canvas()
+    {
+        if (bitmap)
+        {
+            ::SelectObject(dc, old);
+            ::DeleteObject(bitmap);
+        }
+        ::DeleteDC(dc);
+    }
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    const unsigned char* bits = nullptr;
+};
+}  // namespace
+
+std::vector<POINT> TextPixels(HFONT font, const std::string& text, COLORREF colour)
+{
+    const int size = 400;
+    Canvas canvas(size, size);
+    std::vector<POINT> pixels;
+    if (!canvas.bitmap)
+        return pixels;
+    HGDIOBJ oldFont = ::SelectObject(canvas.dc, font);
+    ::SetBkMode(canvas.dc, TRANSPARENT);
+    ::SetTextColor(canvas.dc, colour);
+    // From the middle: rotated fonts run up or down from their origin.
+    ::TextOutA(canvas.dc, size / 2, size / 2, text.c_str(), static_cast<int>(text.size()));
+    ::GdiFlush();
+    ::SelectObject(canvas.dc, oldFont);
+    LONG left = size, top = size;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const unsigned char* p = canvas.bits + 4 * (static_cast<size_t>(y) * size + x);
+            if (RGB(p[2], p[1], p[0]) != colour)
+                continue;
+            pixels.push_back({x, y});
+            left = std::min<LONG>(left, x);
+            top = std::min<LONG>(top, y);
+        }
+    for (POINT& p : pixels)
+    {
+        p.x -= left;
+        p.y -= top;
+    }
+    return pixels;
+}
+
+bool ShowsPixelsIn(const ClientPicture& picture, const std::vector<POINT>& pixels, COLORREF colour, const RECT& rect)
+{
+    if (pixels.empty())
+        return false;
+    // A text cut by the picture's edge, or partly covered (black there),
+    // counts when more than half of it shows.
+    const size_t needed = pixels.size() / 2 + 1;
+    for (LONG y = std::max<LONG>(rect.top, 0); y < std::min<LONG>(rect.bottom, picture.height); ++y)
+        for (LONG x = std::max<LONG>(rect.left, 0); x < std::min<LONG>(rect.right, picture.width); ++x)
+        {
+            size_t inside = 0;
+            bool all = true;
+            for (const POINT& p : pixels)
+            {
+                const LONG px = x + p.x;
+                const LONG py = y + p.y;
+                if (px >= picture.width || py >= picture.height || picture.At(px, py) == RGB(0, 0, 0))
+                    continue;
+                if (picture.At(px, py) != colour)
+                {
+                    all = false;
+                    break;
+                }
+                ++inside;
+            }
+            if (all && inside >= needed)
+                return true;
+        }
+    return false;
+}
+
+bool PictureOfBitmap(HBITMAP bitmap, ClientPicture* out)
+{
+    BITMAP info = {};
+    if (!bitmap || !::GetObjectA(bitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return false;
+    Canvas canvas(info.bmWidth, info.bmHeight);
+    HDC source = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(source, bitmap);
+    const bool ok = canvas.bitmap && ::BitBlt(canvas.dc, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
+    if (!ok)
+        return false;
+    out->width = info.bmWidth;
+    out->height = info.bmHeight;
+    out->pixels.resize(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+    for (size_t i = 0; i < out->pixels.size(); ++i)
+        out->pixels[i] = RGB(canvas.bits[4 * i + 2], canvas.bits[4 * i + 1], canvas.bits[4 * i]);
+    return true;
+}
+
+bool ShowsCellAt(const ClientPicture& picture, int x, int y, const ClientPicture& source, const RECT& cell, COLORREF key)
+{
+    if (x < 0 || y < 0 || x + (cell.right - cell.left) > picture.width || y + (cell.bottom - cell.top) > picture.height ||
+        cell.right > source.width || cell.bottom > source.height)
+        return false;
+    int shown = 0;
+    for (int cy = cell.top; cy < cell.bottom; ++cy)
+        for (int cx = cell.left; cx < cell.right; ++cx)
+        {
+            const COLORREF c = source.At(cx, cy);
+            if (c == key)
+                continue;
+            if (picture.At(x + cx - cell.left, y + cy - cell.top) != c)
+                return false;
+            ++shown;
+        }
+    return shown > 0;
+}

@@ -113,3 +113,16 @@ private:
 // Figures the test measures but never judges: a line each, appended to the
 // file the variable VORN_WHOLE_BENCH names, for scripts/test to print.
 void AddBenchFigure(const std::string& name, double value, const char* unit);
+
+// The pixels that a text drawn with the font shows in exactly its colour,
+// relative to the corner of their bounding box; empty when it draws none.
+std::vector<POINT> TextPixels(HFONT font, const std::string& text, COLORREF colour);
+// Whether the picture shows those pixels, in that colour, with their corner
+// somewhere in the rectangle; pixels beyond the picture's right or bottom
+// edge or covered (black) are left out while more than half of them show.
+bool ShowsPixelsIn(const ClientPicture& picture, const std::vector<POINT>& pixels, COLORREF colour, const RECT& rect);
+// A bitmap's pixels (from a file or a module's resource), as a picture.
+bool PictureOfBitmap(HBITMAP bitmap, ClientPicture* out);
+// Whether the picture shows the source's cell (left, top, width, height) at
+// (x, y), the source's pixels of the key colour left out.
+bool ShowsCellAt(const ClientPicture& picture, int x, int y, const ClientPicture& source, const RECT& cell, COLORREF key);

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "framework/net/common/enter_record.h"
 #include "framework/net/common/notify_ids.h"
@@ -94,10 +98,17 @@ std::vector<int> HandOf(const std::string& startBody)
     return hand;
 }
 
+struct Revealed
+{
+    int chair;
+    std::vector<int> cards;
+};
+
 // Plays one round from its start record: the lowest card when leading, a
-// pass when following. The cards seen thrown or laid open go into seen.
+// pass when following. The cards seen thrown go into seen, the hands laid
+// open into revealed.
 void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& start, std::multiset<int>* seen,
-               GameResultInfo* result, bool* over)
+               GameResultInfo* result, bool* over, std::vector<Revealed>* revealed)
 {
     std::vector<int> hand = HandOf(start.body);
     ASSERT_TRUE(hand.size() == 40 || hand.size() == 41) << hand.size();
@@ -147,9 +158,10 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
         }
         case REQ_CARDS_REVEALED:
         {
-            CardsRevealedNotice revealed;
-            ASSERT_TRUE(ReadCardsRevealed(Bytes(notice.body), notice.body.size(), &revealed, &error)) << error;
-            seen->insert(revealed.cards.begin(), revealed.cards.end());
+            CardsRevealedNotice laid;
+            ASSERT_TRUE(ReadCardsRevealed(Bytes(notice.body), notice.body.size(), &laid, &error)) << error;
+            EXPECT_FALSE(*over) << "a hand laid open after the result";
+            revealed->push_back({laid.chair, std::vector<int>(laid.cards.begin(), laid.cards.end())});
             break;
         }
         case REQ_POINTS_TAKEN:
@@ -171,10 +183,42 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
     }
 }
 
+// Every card of the three decks was thrown or is in a hand the result holds,
+// once; only the hand whose points move after three finishers was laid
+// open, as the result holds it.
+void ExpectCardsAndReveal(std::multiset<int> seen, const GameResultInfo& result, const std::vector<Revealed>& revealed)
+{
+    std::vector<int> lastHand;
+    const int holders[2] = {result.holderA, result.holderB};
+    const std::int32_t* hands[2] = {result.holderHandA, result.holderHandB};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < HAND_LIST_SIZE; ++k)
+            if (holders[i] != NO_CHAIR && hands[i][k] != NO_CARD)
+            {
+                seen.insert(hands[i][k]);
+                if (holders[i] == result.lastChair)
+                    lastHand.push_back(hands[i][k]);
+            }
+    EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), seen.size());
+    EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), std::set<int>(seen.begin(), seen.end()).size());
+    if (result.lastChair == NO_CHAIR)
+    {
+        EXPECT_TRUE(revealed.empty()) << "a hand laid open after two partners finished";
+        return;
+    }
+    ASSERT_EQ(1u, revealed.size());
+    EXPECT_EQ(result.lastChair, revealed[0].chair);
+    std::vector<int> shown = revealed[0].cards;
+    std::sort(shown.begin(), shown.end());
+    std::sort(lastHand.begin(), lastHand.end());
+    EXPECT_EQ(lastHand, shown);
+}
+
 class ServerGame : public testing::Test
 {
 protected:
-    void Play(int bots, std::uint32_t botDelayMs, bool roundIsGame = true)
+    void Play(int bots, std::uint32_t botDelayMs, bool roundIsGame = true, int setPoints = SET_WINNING_POINTS,
+              const std::string& record = std::string())
     {
         for (int i = 0; i < 16; ++i)
             m_config.packetKey[i] = static_cast<unsigned char>(0x31 + i);
@@ -183,6 +227,8 @@ protected:
         options.enabled = true;
         options.room.bots = bots;
         options.room.roundIsGame = roundIsGame;
+        options.room.setPoints = setPoints;
+        options.room.roundRecord = record;
         options.room.seed = 5;
         options.botDelayMs = botDelayMs;
         SetGameServerOptions(options);
@@ -224,13 +270,12 @@ TEST_F(ServerGame, OneClientPlaysAWholeGameAgainstThreeAutomaticPlayers)
     std::multiset<int> seen;
     GameResultInfo result;
     bool over = false;
-    PlayRound(client, me, start, &seen, &result, &over);
+    std::vector<Revealed> revealed;
+    PlayRound(client, me, start, &seen, &result, &over, &revealed);
     ASSERT_TRUE(over);
     EXPECT_TRUE(result.flags & RF_GAME_OVER);
     EXPECT_EQ(0, result.scoreDeltas[0] + result.scoreDeltas[1] + result.scoreDeltas[2] + result.scoreDeltas[3]);
-    // Every card of the three decks was thrown or laid open at the end, once.
-    EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), seen.size());
-    EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), std::set<int>(seen.begin(), seen.end()).size());
+    ExpectCardsAndReveal(seen, result, revealed);
 }
 
 TEST_F(ServerGame, ASetWaitsForReadinessBetweenItsRounds)
@@ -243,10 +288,11 @@ TEST_F(ServerGame, ASetWaitsForReadinessBetweenItsRounds)
     std::multiset<int> seen;
     GameResultInfo result;
     bool over = false;
-    PlayRound(client, me, start, &seen, &result, &over);
+    std::vector<Revealed> revealed;
+    PlayRound(client, me, start, &seen, &result, &over, &revealed);
     ASSERT_TRUE(over);
     EXPECT_FALSE(result.flags & RF_GAME_OVER) << "one round does not end a set to 1000 points";
-    EXPECT_EQ(static_cast<std::size_t>(TOTAL_CARDS), seen.size());
+    ExpectCardsAndReveal(seen, result, revealed);
 
     // Nothing starts until the client is ready again; then the next round does.
     ServerMessage early;
@@ -388,4 +434,70 @@ TEST_F(ServerGame, ThePlayingQueryTellsWhetherThePlayersGameRuns)
     ServerMessage start;
     ASSERT_TRUE(client.Expect(REQ_GAME_START, &start));
     EXPECT_EQ(REQ_RESULT_GAME_IN_PROGRESS, client.Request(REQ_QUERY_PLAYING, HeadBody(me)).id);
+}
+
+// A deployment's target of 700 card points: one round gives a team at most
+// 600, so the set lasts more than one round; it ends once a team has 700
+// and the totals differ. Every settled round is recorded as settled.
+TEST_F(ServerGame, ASetEndsAtTheDeploymentsTargetAndEachRoundIsRecorded)
+{
+    char pattern[] = "/tmp/vorn-rounds.XXXXXX";
+    const int fd = mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string record = pattern;
+    Play(3, 0, false, 700, record);
+    CGameClient client(m_config);
+    const RequestHead me = Head(504, 9, 0);
+    ServerMessage start;
+    start.body = EnterAndStart(client, me);
+    std::vector<GameResultInfo> rounds;
+    for (int round = 0; round < 20; ++round)
+    {
+        std::multiset<int> seen;
+        GameResultInfo result;
+        bool over = false;
+        std::vector<Revealed> revealed;
+        PlayRound(client, me, start, &seen, &result, &over, &revealed);
+        ASSERT_TRUE(over);
+        ExpectCardsAndReveal(seen, result, revealed);
+        rounds.push_back(result);
+        if (result.flags & RF_GAME_OVER)
+            break;
+        client.Post(REQ_START, HeadBody(me));
+        ASSERT_TRUE(client.Expect(REQ_GAME_START, &start));
+    }
+    ASSERT_TRUE(rounds.back().flags & RF_GAME_OVER);
+    EXPECT_GE(rounds.size(), 2u);
+    const GameResultInfo& last = rounds.back();
+    const int t0 = last.teamPoints[0] + last.teamPoints[2];
+    const int t1 = last.teamPoints[1] + last.teamPoints[3];
+    EXPECT_TRUE(t0 != t1 && (t0 >= 700 || t1 >= 700)) << t0 << " " << t1;
+    for (std::size_t i = 0; i + 1 < rounds.size(); ++i)
+    {
+        const GameResultInfo& r = rounds[i];
+        const int a = r.teamPoints[0] + r.teamPoints[2];
+        const int b = r.teamPoints[1] + r.teamPoints[3];
+        EXPECT_FALSE(a != b && (a >= 700 || b >= 700)) << "round " << i << ": " << a << " " << b;
+    }
+
+    std::ifstream in(record);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::remove(record.c_str());
+    ASSERT_EQ(rounds.size(), lines.size());
+    for (std::size_t i = 0; i < rounds.size(); ++i)
+    {
+        const GameResultInfo& r = rounds[i];
+        auto list = [](const std::int32_t* v) {
+            return std::to_string(v[0]) + "," + std::to_string(v[1]) + "," + std::to_string(v[2]) + "," + std::to_string(v[3]);
+        };
+        const std::string expected = std::string(" over=") + ((r.flags & RF_GAME_OVER) ? "1" : "0") +
+                                     " number=" + std::to_string(r.roundNumber) + " base=" + std::to_string(r.baseScore) +
+                                     " won=" + list(r.pointsWon) + " team=" + list(r.teamPoints) +
+                                     " last=" + std::to_string(r.lastChair) + " names=-,";
+        EXPECT_NE(std::string::npos, lines[i].find(expected)) << lines[i] << "\n" << expected;
+        EXPECT_EQ(0u, lines[i].find("round table=9 ")) << lines[i];
+    }
 }

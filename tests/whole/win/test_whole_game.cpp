@@ -1,14 +1,21 @@
 // The whole program as a player meets it: the local hall starts the client
 // against the local server, whose automatic players sit in the other three
-// chairs; the test plays two whole games through the client's windows only,
-// by clicks where the buttons and cards are drawn, reading its own hand from
-// the screen, and leaves by closing the main window.
+// chairs; the test plays two whole games of several rounds through the
+// client's windows only, by clicks where the buttons and cards are drawn,
+// reading its own hand from the screen, checks what the table draws after
+// each round against the server's own record of its settlement, and leaves
+// by the operation pane's exit button.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "game/app/game_set_dlg_ids.h"
@@ -27,6 +34,287 @@ const int kLastFace = 28653;
 const DWORD kStartMs = 120000;
 const DWORD kRoundMs = 600000;
 const DWORD kStepMs = 30000;
+const DWORD kShownMs = 60000;
+// The hall seats the player in chair 0.
+const int kOwnChair = 0;
+const COLORREF kYellow = RGB(255, 255, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kSkinKey = RGB(255, 0, 255);
+const COLORREF kClockKey = RGB(0, 255, 0);
+const int kClockDigitsId = 160;
+const int kSeats = 4;
+const int kBottomSeat = 3;
+
+// A seat is a place on the screen: 0 left, 1 top, 2 right, 3 bottom (the own chair).
+int ChairOfSeat(int seat)
+{
+    return (kOwnChair + seat + 1) % kSeats;
+}
+
+// One line of the server's record: a round as the server settled it.
+struct SettledRound
+{
+    bool over = false;
+    int base = 0;
+    int won[kSeats] = {};
+    int team[kSeats] = {};
+    std::string names[kSeats];   // the automatic players' names as sent; empty for a person
+};
+
+struct ServerRecord
+{
+    std::vector<SettledRound> rounds;
+    std::vector<int> leftChairs;
+};
+
+std::string FromHex(const std::string& hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+std::vector<std::string> Split(const std::string& text, char by)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, by);)
+        parts.push_back(part);
+    return parts;
+}
+
+ServerRecord ReadServerRecord(const std::string& path)
+{
+    ServerRecord record;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+    {
+        const std::vector<std::string> words = Split(line, ' ');
+        if (words.empty())
+            continue;
+        SettledRound round;
+        int chair = -1;
+        for (const std::string& word : words)
+        {
+            const size_t eq = word.find('=');
+            if (eq == std::string::npos)
+                continue;
+            const std::string key = word.substr(0, eq);
+            const std::vector<std::string> values = Split(word.substr(eq + 1), ',');
+            if (values.empty())
+                continue;
+            if (key == "over")
+                round.over = values[0] == "1";
+            else if (key == "base")
+                round.base = std::atoi(values[0].c_str());
+            else if (key == "chair")
+                chair = std::atoi(values[0].c_str());
+            for (int c = 0; c < kSeats && c < static_cast<int>(values.size()); ++c)
+            {
+                if (key == "won")
+                    round.won[c] = std::atoi(values[c].c_str());
+                else if (key == "team")
+                    round.team[c] = std::atoi(values[c].c_str());
+                else if (key == "names")
+                    round.names[c] = values[c] == "-" ? "" : FromHex(values[c]);
+            }
+        }
+        if (words[0] == "round")
+            record.rounds.push_back(round);
+        else if (words[0] == "left")
+            record.leftChairs.push_back(chair);
+    }
+    return record;
+}
+
+// The plates' fonts as the table makes them.
+HFONT PlateFont(int seat, int height, int weight)
+{
+    LOGFONTA lf = {};
+    ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+    lf.lfHeight = height;
+    lf.lfWidth = 0;
+    lf.lfWeight = weight;
+    lf.lfOrientation = 0;
+    if (seat == 0 || seat == 2)
+    {
+        lf.lfEscapement = seat == 0 ? 2700 : 900;
+        lf.lfClipPrecision = CLIP_LH_ANGLES;
+    }
+    return ::CreateFontIndirectA(&lf);
+}
+
+// Where a seat's plate may show its texts: the strip along its edge.
+RECT PlateStrip(int seat, int w, int h)
+{
+    switch (seat)
+    {
+    case 0:
+        return {0, 0, 27, h};
+    case 1:
+        return {0, 0, w, 27};
+    case 2:
+        return {w - 24, 0, w, h};
+    default:
+        return {0, h - 24, w, h};
+    }
+}
+
+// A digit strip's cell: 0..9 side by side.
+RECT DigitCell(const ClientPicture& strip, int digit, int width)
+{
+    const int cell = strip.width / 10;
+    return {cell * digit, 0, cell * digit + width, strip.height};
+}
+
+// The score panel's number drawn from (x, y): its digits 12 pixels apart,
+// and no further digit after them.
+bool PanelShows(const ClientPicture& view, const ClientPicture& strip, int x, int y, int value)
+{
+    const std::string digits = std::to_string(value);
+    for (size_t i = 0; i < digits.size(); ++i)
+    {
+        const bool last = i + 1 == digits.size();
+        if (!ShowsCellAt(view, x + 12 * static_cast<int>(i), y, strip,
+                         DigitCell(strip, digits[i] - '0', last ? strip.width / 10 : 12), kSkinKey))
+            return false;
+    }
+    for (int d = 0; d < 10; ++d)
+        if (ShowsCellAt(view, x + 12 * static_cast<int>(digits.size()), y, strip, DigitCell(strip, d, 12), kSkinKey))
+            return false;
+    return true;
+}
+
+// A digit of the clock as its pixels: the first one, then the rest.
+struct ClockGlyph
+{
+    std::vector<std::pair<POINT, COLORREF>> pixels;
+};
+
+std::vector<ClockGlyph> ClockGlyphs(const ClientPicture& digits)
+{
+    std::vector<ClockGlyph> glyphs(10);
+    const int cell = 13;
+    for (int d = 0; d < 10 && cell * (d + 1) <= digits.width; ++d)
+        for (int y = 0; y < digits.height; ++y)
+            for (int x = 0; x < cell; ++x)
+            {
+                const COLORREF c = digits.At(cell * d + x, y);
+                if (c != kClockKey)
+                    glyphs[d].pixels.push_back({{x, y}, c});
+            }
+    return glyphs;
+}
+
+bool ShowsGlyphAt(const ClientPicture& view, int x, int y, const ClockGlyph& glyph)
+{
+    for (const auto& p : glyph.pixels)
+    {
+        const int px = x + p.first.x;
+        const int py = y + p.first.y;
+        if (px >= view.width || py >= view.height || view.At(px, py) != p.second)
+            return false;
+    }
+    return !glyph.pixels.empty();
+}
+
+// The corners where the clock's two digits show, 14 pixels apart.
+std::vector<POINT> ClocksShown(const ClientPicture& view, const std::vector<ClockGlyph>& glyphs)
+{
+    std::vector<POINT> corners;
+    for (int y = 0; y + 23 <= view.height; ++y)
+        for (int x = 0; x + 27 <= view.width; ++x)
+        {
+            auto digitAt = [&](int at) {
+                for (const ClockGlyph& g : glyphs)
+                    if (ShowsGlyphAt(view, at, y, g))
+                        return true;
+                return false;
+            };
+            if (digitAt(x) && digitAt(x + 14))
+                corners.push_back({x, y});
+        }
+    return corners;
+}
+
+// Distinct colours of a picture, up to a few.
+size_t ColoursIn(const ClientPicture& picture)
+{
+    std::vector<COLORREF> seen;
+    for (COLORREF c : picture.pixels)
+        if (std::find(seen.begin(), seen.end(), c) == seen.end())
+        {
+            seen.push_back(c);
+            if (seen.size() > 16)
+                break;
+        }
+    return seen.size();
+}
+
+// A row of nothing but black: something covers that part of the window.
+bool HasBlackRow(const ClientPicture& picture)
+{
+    for (int y = 0; y < picture.height; ++y)
+    {
+        bool black = true;
+        for (int x = 0; x < picture.width && black; ++x)
+            black = picture.At(x, y) == RGB(0, 0, 0);
+        if (black)
+            return true;
+    }
+    return false;
+}
+
+bool SamePicture(const ClientPicture& a, const ClientPicture& b)
+{
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+std::string ReadWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
+// The /proc stat file of the Linux process that runs the client under Wine:
+// the one whose command line is a launch record naming this server's port.
+std::string LinuxStatFileOfClient(const std::string& port)
+{
+    const std::string named = "|Vorn|" + port + "|";
+    WIN32_FIND_DATAA entry;
+    HANDLE find = ::FindFirstFileA("Z:\\proc\\*", &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return "";
+    std::string found;
+    do
+    {
+        const std::string name = entry.cFileName;
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            continue;
+        if (ReadWhole("Z:\\proc\\" + name + "\\cmdline").find(named) != std::string::npos)
+            found = "Z:\\proc\\" + name + "\\stat";
+    } while (found.empty() && ::FindNextFileA(find, &entry));
+    ::FindClose(find);
+    return found;
+}
+
+// User and system time of a Linux process in milliseconds (the stat file's
+// fields 14 and 15, in ticks of 1/100 s), or -1.
+double LinuxProcessMs(const std::string& statFile)
+{
+    const std::string stat = ReadWhole(statFile);
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    const std::vector<std::string> fields = Split(stat.substr(close + 2), ' ');
+    // fields[0] is the stat file's field 3.
+    if (fields.size() < 13)
+        return -1;
+    return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) * 10.0;
+}
 
 std::string Env(const char* name)
 {
@@ -57,6 +345,8 @@ protected:
     void SetUp() override
     {
         m_shots = Env("VORN_WHOLE_SCREENSHOTS");
+        m_recordFile = Env("VORN_WHOLE_ROUNDS");
+        ASSERT_FALSE(m_recordFile.empty()) << "run through with-whole-game";
         const std::string hall = Env("VORN_WHOLE_HALL");
         const std::string ini = Env("VORN_WHOLE_HALL_INI");
         ASSERT_FALSE(hall.empty() || ini.empty()) << "run through with-whole-game";
@@ -67,6 +357,11 @@ protected:
     // A failed case leaves nothing running behind it.
     void TearDown() override
     {
+        for (int seat = 0; seat < kSeats; ++seat)
+        {
+            ::DeleteObject(m_plainFonts[seat]);
+            ::DeleteObject(m_boldFonts[seat]);
+        }
         for (HANDLE process : {m_client, m_hall})
         {
             if (!process)
@@ -104,6 +399,8 @@ protected:
     {
         HWND pass = Control(IDC_TV_PASS);
         HWND thrower = Control(IDC_TV_THROW);
+        if (m_clocksChecked < 5)
+            ExpectClockAtOwnSeat();
         if (!m_clockRanOut)
         {
             LetClockRunOut();
@@ -120,7 +417,10 @@ protected:
             return;
         const CardOnScreen& card = hand.back();
         ClickAt(m_view, card.left + 30, card.top + 40);
-        if (!WaitUntil([&] { return IsShownAndEnabled(thrower); }, kStepMs))
+        // A card that cannot lead leaves the button disabled: the clock or the
+        // round's end moves on without this throw.
+        if (!WaitUntil([&] { return IsShownAndEnabled(thrower) || !IsShown(thrower) || RoundSettled(); }, kStepMs) ||
+            !IsShownAndEnabled(thrower))
             return;
         ClickButton(thrower);
         if (WaitUntil([&] { return !IsShown(thrower); }, kStepMs))
@@ -174,19 +474,28 @@ protected:
         WaitUntil([&] { return (now = OwnHand().size()) == expected; }, kStepMs);
         EXPECT_EQ(expected, now) << (following ? "a pass" : "a lead of one card") << " when the clock ran out";
     }
-    // Plays until the round's result shows; false when it never did.
-    bool PlayRound()
+    // Plays the rounds of one game until the server settles the one that
+    // ends it and the result dialog shows; each settled round must show on
+    // the table. False when the game never ended.
+    bool PlayGame()
     {
         HWND thrower = Control(IDC_TV_THROW);
         return WaitUntil(
             [&] {
-                if (ResultDialog())
-                    return true;
+                const ServerRecord record = Record();
+                if (record.rounds.size() > m_rounds.size())
+                {
+                    const SettledRound& round = record.rounds[m_rounds.size()];
+                    ExpectRoundShown(round, !round.over);
+                    if (round.over)
+                        return WaitUntil([&] { return ResultDialog() != nullptr; }, kShownMs);
+                    return false;
+                }
                 if (IsShown(thrower))
                     MoveOnce();
                 return false;
             },
-            kRoundMs);
+            kRoundMs * 4);
     }
     // The milliseconds from the first own card on the screen to the last
     // one; -1 when no card showed. A picture of the deal is taken at its
@@ -214,40 +523,65 @@ protected:
         }
         return last;
     }
-    // The client's processor time while it sits at the table for 10 s.
+    // The client's processor time while it sits at the table for 10 s, from
+    // its Linux process: Wine keeps no times of another process.
     double IdleCpuMs()
     {
-        HANDLE client = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, m_process);
-        if (!client)
+        const std::string stat = LinuxStatFileOfClient(Env("VORN_SERVER_PORT"));
+        if (stat.empty())
             return -1;
-        auto used = [&] {
-            FILETIME created, ended, kernel, user;
-            if (!::GetProcessTimes(client, &created, &ended, &kernel, &user))
-                return -1.0;
-            const auto ticks = [](const FILETIME& t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-            return double(ticks(kernel) + ticks(user)) / 10000.0;
-        };
-        const double before = used();
+        const double before = LinuxProcessMs(stat);
         ::Sleep(10000);
-        const double after = used();
-        ::CloseHandle(client);
-        // Where another process's times are not kept, both read 0.
-        return before <= 0 || after <= 0 ? -1 : after - before;
+        const double after = LinuxProcessMs(stat);
+        return before < 0 || after < 0 ? -1 : after - before;
     }
 
-    // The shown direction button, clicked: the other one shows.
+    // The shown direction button, clicked: the other one shows, with an icon
+    // of its own.
     void ToggleSortOrder()
     {
         HWND ascending = Control(IDC_TV_SORT_ASCENDING);
         HWND descending = Control(IDC_TV_SORT_DESCENDING);
         HWND from = IsShown(ascending) ? ascending : descending;
         HWND to = from == ascending ? descending : ascending;
+        ClientPicture before;
+        ASSERT_TRUE(CaptureClient(from, &before));
         ClickButton(from);
         ASSERT_TRUE(WaitUntil([&] { return IsShown(to) && !IsShown(from); }, kStepMs));
         m_descending = to == descending;
+        // Both lie in one place: the other icon shows once the button is drawn,
+        // where the screen shows the button whole.
+        ClientPicture after;
+        const bool differ = WaitUntil(
+            [&] { return CaptureClient(to, &after) && ColoursIn(after) > 2 && !SamePicture(before, after); }, kStepMs);
+        if (!differ && HasBlackRow(after))
+            std::printf("the direction buttons are partly covered on this screen; their icons are not compared\n");
+        else
+            EXPECT_TRUE(differ) << "both direction buttons look alike";
     }
-    // The settings file beside the program.
-    std::string SettingsFile()
+    // The five selection buttons and the shown sort buttons each draw an
+    // icon: more than a plain face's colours, and no two alike.
+    void ExpectButtonsShowIcons()
+    {
+        const int ids[] = {IDC_TV_SELECT_SINGLES, IDC_TV_SELECT_PAIRS, IDC_TV_SELECT_TRIPLES, IDC_TV_SELECT_BOMBS,
+                           IDC_TV_SELECT_ATOMS, IDC_TV_SORT_ASCENDING, IDC_TV_SORT_DESCENDING, IDC_TV_SORT_COUNT};
+        std::vector<ClientPicture> pictures;
+        for (int id : ids)
+        {
+            HWND button = Control(id);
+            if ((id == IDC_TV_SORT_ASCENDING || id == IDC_TV_SORT_DESCENDING) && !IsShown(button))
+                continue;
+            ClientPicture picture;
+            ASSERT_TRUE(WaitUntil([&] { return IsShown(button) && CaptureClient(button, &picture); }, kStepMs)) << id;
+            EXPECT_GT(ColoursIn(picture), 2u) << "button " << id << " shows no icon";
+            for (const ClientPicture& other : pictures)
+                EXPECT_FALSE(SamePicture(picture, other)) << "button " << id << " looks like another";
+            pictures.push_back(picture);
+        }
+        EXPECT_EQ(7u, pictures.size());
+    }
+    // The program's file, as Windows names it.
+    std::string ProgramImage()
     {
         HANDLE client = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, m_process);
         char path[MAX_PATH] = {};
@@ -255,12 +589,121 @@ protected:
         const bool ok = client && ::QueryFullProcessImageNameA(client, 0, path, &size);
         if (client)
             ::CloseHandle(client);
-        std::string file = ok ? path : "";
+        return ok ? path : "";
+    }
+    // The settings file beside the program.
+    std::string SettingsFile()
+    {
+        const std::string file = ProgramImage();
         const size_t dot = file.rfind('.');
         return dot == std::string::npos ? "" : file.substr(0, dot) + ".ini";
     }
-
+    // The pictures the table draws its numbers with: the skin's digit strips
+    // and the program's clock digits.
+    void LoadDigits()
+    {
+        const std::string image = ProgramImage();
+        const std::string folder = image.substr(0, image.rfind('\\') + 1);
+        for (int i = 0; i < 2; ++i)
+        {
+            const std::string file = folder + "skins\\skin1\\Num" + std::to_string(i + 1) + ".bmp";
+            HBITMAP strip = static_cast<HBITMAP>(::LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0,
+                                                              LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+            ASSERT_TRUE(PictureOfBitmap(strip, &m_panelDigits[i])) << file;
+            ::DeleteObject(strip);
+        }
+        HMODULE program = ::LoadLibraryExA(image.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(program, nullptr) << image;
+        HBITMAP clock = static_cast<HBITMAP>(
+            ::LoadImageA(program, MAKEINTRESOURCEA(kClockDigitsId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        ClientPicture digits;
+        const bool loaded = PictureOfBitmap(clock, &digits);
+        ::DeleteObject(clock);
+        ::FreeLibrary(program);
+        ASSERT_TRUE(loaded) << "the clock digits";
+        m_clockGlyphs = ClockGlyphs(digits);
+        for (int seat = 0; seat < kSeats; ++seat)
+        {
+            m_plainFonts[seat] = PlateFont(seat, 16, FW_NORMAL);
+            m_boldFonts[seat] = PlateFont(seat, 20, FW_BOLD);
+        }
+    }
+    // At the own turn the clock runs beside the own plate and nowhere else
+    // (it is drawn at its first tick).
+    void ExpectClockAtOwnSeat()
+    {
+        ++m_clocksChecked;
+        std::vector<POINT> clocks;
+        ClientPicture view;
+        const bool shown = WaitUntil(
+            [&] { return CaptureClient(m_view, &view) && !(clocks = ClocksShown(view, m_clockGlyphs)).empty(); }, kStepMs);
+        ASSERT_TRUE(shown) << "no clock on the table at the own turn";
+        ASSERT_EQ(1u, clocks.size()) << "clocks on the table at the own turn";
+        EXPECT_EQ(view.width / 2 - 177, clocks[0].x);
+        EXPECT_EQ(view.height - 180, clocks[0].y);
+    }
+    // What the table draws that differs from the round the server settled:
+    // each seat's points won on its plate, the other players' names, the base
+    // score and both teams' points on the score panel; empty when nothing.
+    std::string RoundDiffers(const SettledRound& round)
+    {
+        ClientPicture view;
+        if (!CaptureClient(m_view, &view))
+            return "no picture of the table";
+        std::string differs;
+        for (int seat = 0; seat < kSeats; ++seat)
+        {
+            const int chair = ChairOfSeat(seat);
+            const RECT strip = PlateStrip(seat, view.width, view.height);
+            const int won = round.won[chair];
+            if (won != 0 && !ShowsPixelsIn(view, TextPixels(m_boldFonts[seat], std::to_string(won), kYellow), kYellow, strip))
+                differs += "seat " + std::to_string(seat) + " does not show " + std::to_string(won) + " points; ";
+            const std::string& name = round.names[chair];
+            if (seat != kBottomSeat && name.empty())
+                differs += "the server names nobody in chair " + std::to_string(chair) + "; ";
+            if (seat != kBottomSeat && !name.empty() &&
+                !ShowsPixelsIn(view, TextPixels(m_plainFonts[seat], name, kYellow), kYellow, strip) &&
+                !ShowsPixelsIn(view, TextPixels(m_plainFonts[seat], name, kWhite), kWhite, strip))
+                differs += "seat " + std::to_string(seat) + " does not show its player's name; ";
+        }
+        const int own = round.team[kOwnChair] + round.team[(kOwnChair + 2) % kSeats];
+        const int other = round.team[(kOwnChair + 1) % kSeats] + round.team[(kOwnChair + 3) % kSeats];
+        if (!PanelShows(view, m_panelDigits[0], 84, 12, round.base))
+            differs += "the panel does not show the base score " + std::to_string(round.base) + "; ";
+        if (!PanelShows(view, m_panelDigits[0], 70, 62, own))
+            differs += "the panel does not show the own team's " + std::to_string(own) + "; ";
+        if (!PanelShows(view, m_panelDigits[1], 70, 85, other))
+            differs += "the panel does not show the other team's " + std::to_string(other) + "; ";
+        return differs;
+    }
+    // After each round the server settled: the table shows that settlement
+    // (before the next round's reset clears it).
+    void ExpectRoundShown(const SettledRound& round, bool shoot)
+    {
+        std::string closest;
+        const bool shown = WaitUntil(
+            [&] {
+                const std::string differs = RoundDiffers(round);
+                if (closest.empty() || differs.size() < closest.size())
+                    closest = differs;
+                return differs.empty();
+            },
+            kShownMs);
+        EXPECT_TRUE(shown) << "round " << m_rounds.size() << ", at best: " << closest;
+        if (shoot && m_rounds.empty())
+            Shot("round-result");
+        m_rounds.push_back(round);
+    }
+    ServerRecord Record() { return ReadServerRecord(m_recordFile); }
+    bool RoundSettled() { return Record().rounds.size() > m_rounds.size(); }
     Stopwatch m_sinceStart;
+    std::string m_recordFile;
+    std::vector<SettledRound> m_rounds;
+    ClientPicture m_panelDigits[2];
+    std::vector<ClockGlyph> m_clockGlyphs;
+    HFONT m_plainFonts[kSeats] = {};
+    HFONT m_boldFonts[kSeats] = {};
+    int m_clocksChecked = 0;
     bool m_descending = false;
     bool m_clockRanOut = false;
     std::string m_shots;
@@ -285,6 +728,7 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
         kStartMs))
         << "the client's table";
     m_view = ::GetParent(Control(IDC_TV_START));
+    LoadDigits();
     const bool drawn = WaitUntil([&] { return IsShown(Control(IDC_TV_START)) && !::GetUpdateRect(m_view, nullptr, FALSE); }, kStartMs);
     AddBenchFigure("client started to table drawn", drawn ? m_sinceStart.Ms() : -1, "ms");
     AddBenchFigure("client's processor time idle at the table for 10 s", IdleCpuMs(), "ms");
@@ -304,6 +748,7 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
 
     for (int game = 0; game < 2; ++game)
     {
+        const size_t roundsBefore = m_rounds.size();
         HWND start = Control(IDC_TV_START);
         ASSERT_TRUE(WaitUntil([&] { return IsShown(start); }, kStartMs)) << "game " << game;
         if (game == 1)
@@ -317,6 +762,7 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
         {
             AddBenchFigure("the deal", dealMs, "ms");
             AddBenchFigure("table repainted after Settings closed", SettingsRepaintMs(), "ms");
+            ExpectButtonsShowIcons();
             // The chosen order outlives Settings' OK.
             ToggleSortOrder();
             m_settingsFile = SettingsFile();
@@ -327,7 +773,11 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
             EXPECT_TRUE(IsShown(Control(m_descending ? IDC_TV_SORT_DESCENDING : IDC_TV_SORT_ASCENDING)))
                 << "the sort order after Settings";
         }
-        ASSERT_TRUE(PlayRound()) << "game " << game;
+        ASSERT_TRUE(PlayGame()) << "game " << game;
+        // The road from one round to the next was crossed.
+        const size_t rounds = m_rounds.size() - roundsBefore;
+        EXPECT_GE(rounds, 2u) << "game " << game;
+        std::printf("game %d: %u rounds\n", game, static_cast<unsigned>(rounds));
         HWND result = ResultDialog();
         ASSERT_NE(result, nullptr);
         Shot("result");
@@ -335,11 +785,17 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
         EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(result); }, kStepMs)) << "game " << game;
     }
     EXPECT_GT(m_throws, 0);
+    EXPECT_TRUE(m_clockRanOut);
+    EXPECT_GT(m_clocksChecked, 0);
 
-    // Between games nothing is asked: the client, then the hall, end.
-    ::PostMessageA(m_main, WM_CLOSE, 0, 0);
+    // Between games the exit button asks nothing: the client, then the hall,
+    // end, and the server has seen the player leave its table.
+    ClickButton(Control(IDC_OPERATE_EXIT));
     EXPECT_TRUE(HasEnded(m_client, kStartMs));
     EXPECT_TRUE(HasEnded(m_hall, kStartMs));
+    std::vector<int> left;
+    EXPECT_TRUE(WaitUntil([&] { return !(left = Record().leftChairs).empty(); }, kStepMs)) << "the server saw no one leave";
+    EXPECT_EQ(std::vector<int>{kOwnChair}, left);
     // The order is saved at exit.
     ASSERT_FALSE(m_settingsFile.empty());
     EXPECT_EQ(m_descending, ::GetPrivateProfileIntA("GAMESET", "SortFlag", -1, m_settingsFile.c_str()) == 1);
