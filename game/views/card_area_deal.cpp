@@ -43,9 +43,14 @@ void CCardArea::StartDeal()
     m_deck.FillDeck();
     RepaintDeckArea();
     SetTeams();
-    LayOutDealtHand(*this, SEAT_BOTTOM, info->hand);
-    if (GetRoomOptions() & ROOM_OPTION_PARTNER_FACE_UP)
-        LayOutDealtHand(*this, SEAT_TOP, info->partnerHand);
+    // A watcher's record carries no hands: the watched hand is dealt hidden,
+    // card for card, so that the hand shown to him later fits it.
+    if (!IsWatching())
+    {
+        LayOutDealtHand(*this, SEAT_BOTTOM, info->hand);
+        if (GetRoomOptions() & ROOM_OPTION_PARTNER_FACE_UP)
+            LayOutDealtHand(*this, SEAT_TOP, info->partnerHand);
+    }
     PlayDealAnimation();
 }
 

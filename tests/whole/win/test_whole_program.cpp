@@ -262,15 +262,14 @@ TEST_F(WholeProgram, WatcherArrivesThroughTheHallAndIsAllowedToSeeTheCards)
     Shot(g_session->watcher.main, "program-watcher-allowed");
 }
 
-// A known fault, to be switched on with its mending: the watcher's card
-// area holds no hand for the watched seat after the game's start, so the
-// shown hand (taken only at the size the view holds) is dropped.
-TEST_F(WholeProgram, DISABLED_WatcherSeesTheAllowedHand)
+// The allowed watcher's window shows the player's hand face up.
+TEST_F(WholeProgram, WatcherSeesTheAllowedHand)
 {
     HWND watcherView = ::GetParent(FindControl(g_session->watcher.main, IDC_TV_START));
     std::vector<CardOnScreen> shown;
     EXPECT_TRUE(WaitUntil([&] { return (shown = BottomHand(watcherView)).size() > 10; }, kStepMs))
         << "faces in the watcher's window: " << shown.size();
+    Shot(g_session->watcher.main, "program-watcher-hand");
 }
 
 // After the watcher's case: the game it started is played out for the

@@ -11,7 +11,9 @@
 #include "../../card_area_test_cards.h"
 #include "game/common/game_notify_records.h"
 #include "game/common/game_req_records.h"
+#include "game/common/game_notify_ids.h"
 #include "game/common/game_state.h"
+#include "game/net/card_game_notify_handler.h"
 #include "game/views/result_dlg_ids.h"
 #include "game/views/table_view.h"
 #include "game/views/table_view_ids.h"
@@ -261,6 +263,70 @@ TEST_F(TableViewWindowTest, WatcherSeesAShownHandUntilThePermissionIsWithdrawn)
     EXPECT_FALSE(area->IsHandFaceUp(SEAT_BOTTOM));
     EXPECT_TRUE(m_app.Sounded(SOUND_WATCH_REFUSED));
     EXPECT_FALSE(Shown(IDC_TV_SELECT_SINGLES));
+}
+
+// A watcher's start record carries no hands; the watched hand is dealt
+// hidden and takes the hand that the server shows him once he is allowed,
+// both coming through the game's notification handler.
+TEST_F(TableViewWindowTest, WatcherTakesTheShownHandOfTheDealtSize)
+{
+    m_app.Launch().lookOn = 1;
+    m_app.Launch().userId = 77;
+    CCardGameNotifyHandler handler;
+    handler.SetGameState(&m_state);
+    CardGamePanes panes;
+    panes.table = m_view;
+    handler.SetPanes(panes);
+    m_view->AttachGame(&m_state, nullptr);
+    m_view->OnTableEntered();
+    CCardArea* area = m_view->GetCardArea();
+    ASSERT_TRUE(area->IsWatching());
+
+    struct Case
+    {
+        int firstDealChair;
+        int dealt;
+    };
+    // Watching chair 0: first in the deal, or third.
+    for (const Case c : {Case{0, 41}, Case{2, 40}})
+    {
+        GameStartInfo start;
+        start.currentChair = c.firstDealChair;
+        start.firstDealChair = c.firstDealChair;
+        start.firstPlayer = c.firstDealChair;
+        start.turnSeconds = 20;
+        for (int i = 0; i < HAND_LIST_SIZE; ++i)
+            start.hand[i] = NO_CARD;
+        unsigned char startBody[GAME_START_INFO_SIZE];
+        ASSERT_TRUE(WriteGameStartInfo(start, startBody, sizeof startBody));
+        handler.Dispatch(REQ_GAME_START, startBody, sizeof startBody);
+        ASSERT_EQ(area->GetHandCount(SEAT_BOTTOM), c.dealt) << "first deal to chair " << c.firstDealChair;
+        EXPECT_FALSE(area->IsHandFaceUp(SEAT_BOTTOM));
+
+        HandShownNotice shown;
+        shown.chair = 0;
+        for (int i = 0; i < c.dealt; ++i)
+            shown.cards.push_back(i + 1);
+        // A hand that does not fit the dealt one is still refused.
+        shown.cards.push_back(100);
+        std::vector<unsigned char> longer = WriteHandShown(shown);
+        handler.Dispatch(REQ_HAND_SHOWN, longer.data(), static_cast<int>(longer.size()));
+        EXPECT_FALSE(area->IsHandFaceUp(SEAT_BOTTOM));
+
+        shown.cards.pop_back();
+        std::vector<unsigned char> body = WriteHandShown(shown);
+        handler.Dispatch(REQ_HAND_SHOWN, body.data(), static_cast<int>(body.size()));
+        EXPECT_TRUE(area->IsHandFaceUp(SEAT_BOTTOM));
+        EXPECT_EQ(area->GetHandCount(SEAT_BOTTOM), c.dealt);
+        int held[HAND_LIST_SIZE];
+        ASSERT_EQ(area->GetHandCards(SEAT_BOTTOM, held), c.dealt);
+        std::vector<int> cards(held, held + c.dealt);
+        std::sort(cards.begin(), cards.end());
+        EXPECT_EQ(cards.front(), 1);
+        EXPECT_EQ(cards.back(), c.dealt);
+        EXPECT_TRUE(m_app.Sounded(SOUND_SHOW_HAND));
+        m_view->ResetTable();
+    }
 }
 
 // The server's next move may come while the cards are dealt: it waits in
