@@ -531,9 +531,8 @@ bool ShowsPixelsIn(const ClientPicture& picture, const std::vector<POINT>& pixel
 {
     if (pixels.empty())
         return false;
-    // A text cut by the picture's edge, or partly covered (black there),
-    // counts when more than half of it shows.
-    const size_t needed = pixels.size() / 2 + 1;
+    // A text cut by the picture's edge counts when most of it shows.
+    const size_t needed = (pixels.size() * 2 + 2) / 3;
     for (LONG y = std::max<LONG>(rect.top, 0); y < std::min<LONG>(rect.bottom, picture.height); ++y)
         for (LONG x = std::max<LONG>(rect.left, 0); x < std::min<LONG>(rect.right, picture.width); ++x)
         {
@@ -543,7 +542,7 @@ bool ShowsPixelsIn(const ClientPicture& picture, const std::vector<POINT>& pixel
             {
                 const LONG px = x + p.x;
                 const LONG py = y + p.y;
-                if (px >= picture.width || py >= picture.height || picture.At(px, py) == RGB(0, 0, 0))
+                if (px >= picture.width || py >= picture.height)
                     continue;
                 if (picture.At(px, py) != colour)
                 {

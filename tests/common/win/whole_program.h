@@ -119,7 +119,7 @@ void AddBenchFigure(const std::string& name, double value, const char* unit);
 std::vector<POINT> TextPixels(HFONT font, const std::string& text, COLORREF colour);
 // Whether the picture shows those pixels, in that colour, with their corner
 // somewhere in the rectangle; pixels beyond the picture's right or bottom
-// edge or covered (black) are left out while more than half of them show.
+// edge are left out while two thirds of them show.
 bool ShowsPixelsIn(const ClientPicture& picture, const std::vector<POINT>& pixels, COLORREF colour, const RECT& rect);
 // A bitmap's pixels (from a file or a module's resource), as a picture.
 bool PictureOfBitmap(HBITMAP bitmap, ClientPicture* out);

@@ -252,20 +252,6 @@ size_t ColoursIn(const ClientPicture& picture)
     return seen.size();
 }
 
-// A row of nothing but black: something covers that part of the window.
-bool HasBlackRow(const ClientPicture& picture)
-{
-    for (int y = 0; y < picture.height; ++y)
-    {
-        bool black = true;
-        for (int x = 0; x < picture.width && black; ++x)
-            black = picture.At(x, y) == RGB(0, 0, 0);
-        if (black)
-            return true;
-    }
-    return false;
-}
-
 bool SamePicture(const ClientPicture& a, const ClientPicture& b)
 {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
@@ -549,15 +535,11 @@ protected:
         ClickButton(from);
         ASSERT_TRUE(WaitUntil([&] { return IsShown(to) && !IsShown(from); }, kStepMs));
         m_descending = to == descending;
-        // Both lie in one place: the other icon shows once the button is drawn,
-        // where the screen shows the button whole.
+        // Both lie in one place: the other icon shows once the button is drawn.
         ClientPicture after;
-        const bool differ = WaitUntil(
-            [&] { return CaptureClient(to, &after) && ColoursIn(after) > 2 && !SamePicture(before, after); }, kStepMs);
-        if (!differ && HasBlackRow(after))
-            std::printf("the direction buttons are partly covered on this screen; their icons are not compared\n");
-        else
-            EXPECT_TRUE(differ) << "both direction buttons look alike";
+        EXPECT_TRUE(WaitUntil([&] { return CaptureClient(to, &after) && ColoursIn(after) > 2 && !SamePicture(before, after); },
+                              kStepMs))
+            << "both direction buttons look alike";
     }
     // The five selection buttons and the shown sort buttons each draw an
     // icon: more than a plain face's colours, and no two alike.
