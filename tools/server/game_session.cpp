@@ -291,6 +291,7 @@ bool CGameSession::Play(std::int32_t requestId, const unsigned char* body, std::
             WriteAdvertUrl(reinterpret_cast<unsigned char*>(&notice[0]), g_options.advertUrl.c_str());
             out.push_back(GameNotice{m_key, REQ_ADVERT_URL, notice});
         }
+        reply = room.Relay(m_key, requestId, body, length, &out);
         break;
     default: reply = room.Relay(m_key, requestId, body, length, &out); break;
     }

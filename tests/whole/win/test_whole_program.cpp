@@ -433,7 +433,7 @@ TEST_F(WholeProgram, MemberBonusRollsAndTheChatLinkOpensThePurchasePage)
 
     // The link is the last "成为会员" of the chat.
     const int at = CharactersBefore(text, text.rfind("成为会员"));
-    ::SendMessageA(chat, EM_SCROLLCARET, 0, 0);
+    ::SendMessageA(chat, WM_VSCROLL, SB_BOTTOM, 0);
     const LRESULT where = ::SendMessageA(chat, EM_POSFROMCHAR, static_cast<WPARAM>(at + 1), 0);
     BringToTop(chat, kStepMs);
     ClickAt(chat, static_cast<short>(LOWORD(where)) + 2, static_cast<short>(HIWORD(where)) + 4);
