@@ -34,6 +34,7 @@ const int kLastFace = 28653;
 // Deadlines against hanging only.
 const DWORD kStartMs = 180000;
 const DWORD kStepMs = 60000;
+const int kPlayerId = 501;  // with-whole-game's hall settings
 const int kWatcherId = 502;
 // The page view's link colour: only a loaded page has links; the error page
 // has none.
@@ -158,6 +159,9 @@ protected:
         }
         // The page service's address comes to the client with the room record.
         ::WritePrivateProfileStringA("Hall", "PageBase", pages.c_str(), ini.c_str());
+        // The halls' records carry the player's member flag, as the server's do
+        // (program.ini).
+        ::WritePrivateProfileStringA("Hall", "Members", std::to_string(kPlayerId).c_str(), ini.c_str());
         const std::string watcherIni = ini.substr(0, ini.rfind('\\')) + "\\watcher-hall.ini";
         ::CopyFileA(ini.c_str(), watcherIni.c_str(), FALSE);
         ::WritePrivateProfileStringA("Hall", "User", std::to_string(kWatcherId).c_str(), watcherIni.c_str());
@@ -293,10 +297,19 @@ TEST_F(WholeProgram, CheckInDialogShowsTheDaysAndTheClaimReachesTheServer)
     ASSERT_TRUE(WaitUntil([&] { return (dialog = ShownDialog(g_session->player.process, IDC_CHECKIN_DAY1)) != nullptr; },
                           kStepMs))
         << "the check-in dialog";
+    // Closed whatever the case finds, so that the table stays in view.
+    struct Closer
+    {
+        HWND dialog;
+        ~Closer() { ClickButton(::GetDlgItem(dialog, IDC_CHECKIN_CLOSE)); }
+    } closer{dialog};
     // A member on the first day of a period: that day can be claimed, the
     // later ones not yet; the member's purchase button extends.
     HWND first = ::GetDlgItem(dialog, IDC_CHECKIN_DAY1);
-    ASSERT_TRUE(WaitUntil([&] { return IsShownAndEnabled(first); }, kStepMs)) << "day 1";
+    const bool claimable = WaitUntil([&] { return IsShownAndEnabled(first); }, kStepMs);
+    Shot(dialog, "program-checkin-dialog");
+    ASSERT_TRUE(claimable) << "day 1: shown " << IsShown(first) << ", purchase for non-members shown "
+                           << IsShown(::GetDlgItem(dialog, IDC_CHECKIN_BUY));
     for (int id = IDC_CHECKIN_DAY1 + 1; id <= IDC_CHECKIN_DAY5; ++id)
     {
         HWND day = ::GetDlgItem(dialog, id);
@@ -304,7 +317,6 @@ TEST_F(WholeProgram, CheckInDialogShowsTheDaysAndTheClaimReachesTheServer)
     }
     EXPECT_TRUE(IsShownAndEnabled(::GetDlgItem(dialog, IDC_CHECKIN_BUY_MEMBER)));
     EXPECT_FALSE(IsShown(::GetDlgItem(dialog, IDC_CHECKIN_BUY)));
-    Shot(dialog, "program-checkin-dialog");
 
     // The local service grants the day; the received day's button goes and
     // the silver is reported to the server, which adds it to the silver.
@@ -320,8 +332,6 @@ TEST_F(WholeProgram, CheckInDialogShowsTheDaysAndTheClaimReachesTheServer)
     EXPECT_EQ(total, kStartSilver + silver);
     EXPECT_FALSE(ShownDialog(g_session->player.process, IDC_CHECKIN_FAIL_CLOSE)) << "the failure notice";
     Shot(dialog, "program-checkin-claimed");
-    ClickButton(::GetDlgItem(dialog, IDC_CHECKIN_CLOSE));
-    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(dialog); }, kStepMs));
 }
 
 TEST_F(WholeProgram, WatcherArrivesThroughTheHallAndIsAllowedToSeeTheCards)
@@ -441,6 +451,11 @@ TEST_F(WholeProgram, MemberBonusRollsAndTheChatLinkOpensThePurchasePage)
     ASSERT_TRUE(WaitUntil([&] { return (popup = ShownDialog(g_session->player.process, IDC_INNER_WEB_CLOSE)) != nullptr; },
                           kStepMs))
         << "the purchase popup";
+    struct Closer
+    {
+        HWND popup;
+        ~Closer() { ClickButton(::GetDlgItem(popup, IDC_INNER_WEB_CLOSE)); }
+    } closer{popup};
     // The purchase page of the local page service carries a link; the error
     // page carries none.
     ClientPicture picture;
@@ -453,8 +468,6 @@ TEST_F(WholeProgram, MemberBonusRollsAndTheChatLinkOpensThePurchasePage)
         kStepMs);
     Shot(popup, "program-purchase-popup");
     EXPECT_TRUE(loaded) << "the popup shows no page of the local page service";
-    ClickButton(::GetDlgItem(popup, IDC_INNER_WEB_CLOSE));
-    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(popup) || !::IsWindowVisible(popup); }, kStepMs));
 }
 
 TEST_F(WholeProgram, SecondSkinRepaintsTheWindow)
