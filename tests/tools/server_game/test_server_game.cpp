@@ -504,6 +504,8 @@ TEST_F(ServerGame, ASetEndsAtTheDeploymentsTargetAndEachRoundIsRecorded)
         EXPECT_NE(std::string::npos, lines[i].find(expected)) << lines[i] << "\n" << expected;
         EXPECT_EQ(0u, lines[i].find("round table=9 ")) << lines[i];
     }
+}
+
 // The server's settings switch every member feature on, always taking effect;
 // user 505 is a member.
 TEST_F(ServerGame, AMemberHearsTheSwitchesAndTheTableHearsHisBonus)
