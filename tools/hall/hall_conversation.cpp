@@ -1,5 +1,6 @@
 #include "tools/hall/hall_conversation.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -49,19 +50,35 @@ std::vector<HallPlayer> ParsePlayers(const std::string& text)
     return players;
 }
 
-PlayerEntry EntryOf(const HallPlayer& p, int tableNo)
+// "id,id,..."
+std::vector<int> ParseUserIds(const std::string& text)
+{
+    std::vector<int> ids;
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ','))
+        if (const int id = std::atoi(item.c_str()))
+            ids.push_back(id);
+    return ids;
+}
+}  // namespace
+
+// The member flag is part of the hall's own record of a user, whichever
+// table or chair the server reports him at.
+PlayerEntry CHallConversation::EntryOf(const HallPlayer& p) const
 {
     PlayerEntry e;
     e.SetUserId(p.userId);
     e.SetName(p.name.c_str());
-    e.SetTableNo(tableNo);
+    e.SetTableNo(m_settings.record.tableNo);
     e.SetChair(p.chair);
     e.SetLookOn(p.lookOn);
     e.SetScore(kServerStartScore);
     e.SetSilver(kServerStartSilver);
+    if (std::find(m_members.begin(), m_members.end(), p.userId) != m_members.end())
+        e.SetFlags(e.GetFlags() | USER_FLAG_MEMBER);
     return e;
 }
-}  // namespace
 
 bool CHallConversation::Configure(const HallSettings& settings, const std::string& settingsPath,
                                   const std::string& deployPath)
@@ -90,6 +107,7 @@ bool CHallConversation::Configure(const HallSettings& settings, const std::strin
         m_quitUser = quitting.front().userId;
         m_quitChair = quitting.front().chair;
     }
+    m_members = ParseUserIds(Text("Members", "", settingsPath));
     m_signMode = Text("SignMode", "answer", settingsPath);
     m_sign = Text("Sign", "0123abcd", settingsPath);
     m_blockMode = Text("BlockMode", "", settingsPath);
@@ -160,7 +178,7 @@ std::vector<unsigned char> CHallConversation::BuildEnterData() const
     for (const auto* list : {&m_players, &m_watchers})
         for (const HallPlayer& p : *list)
         {
-            const PlayerEntry e = EntryOf(p, m_settings.record.tableNo);
+            const PlayerEntry e = EntryOf(p);
             data.insert(data.end(), e.m_bytes, e.m_bytes + PLAYER_ENTRY_SIZE);
         }
     return data;
@@ -200,7 +218,7 @@ void CHallConversation::SendEnterData()
     SendBlock(m_client, COPYDATA_ENTER_DATA, BuildEnterData());
     if (m_joiningWatcher.userId)
     {
-        const PlayerEntry e = EntryOf(m_joiningWatcher, m_settings.record.tableNo);
+        const PlayerEntry e = EntryOf(m_joiningWatcher);
         SendBlock(m_client, COPYDATA_WATCHER_JOINED, std::vector<unsigned char>(e.m_bytes, e.m_bytes + PLAYER_ENTRY_SIZE));
     }
     if (m_quitUser)
@@ -239,7 +257,7 @@ void CHallConversation::OnShowPlayer(HWND client, int userId)
         for (const HallPlayer& p : *list)
             if (p.userId == userId)
             {
-                const PlayerEntry e = EntryOf(p, m_settings.record.tableNo);
+                const PlayerEntry e = EntryOf(p);
                 SendBlock(client, COPYDATA_PLAYER_INFO, std::vector<unsigned char>(e.m_bytes, e.m_bytes + PLAYER_ENTRY_SIZE));
                 return;
             }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/app/common/hall_cipher.h"
+#include "records/player_entry.h"
 #include "tools/hall/hall_settings.h"
 
 struct HallPlayer
@@ -42,6 +43,7 @@ private:
     // server cannot be asked.
     void CollectTable();
     std::string NameOf(int userId) const;
+    PlayerEntry EntryOf(const HallPlayer& p) const;
     std::vector<unsigned char> BuildEnterData() const;
     void SendBlock(HWND receiver, int kind, const std::vector<unsigned char>& plain);
 
@@ -52,6 +54,8 @@ private:
     std::vector<HallPlayer> m_known;
     std::vector<HallPlayer> m_players;
     std::vector<HallPlayer> m_watchers;
+    // [Hall] Members: the users whose records carry the member flag.
+    std::vector<int> m_members;
     HallPlayer m_joiningWatcher;
     int m_quitUser = 0;
     int m_quitChair = 0;

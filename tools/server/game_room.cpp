@@ -134,6 +134,7 @@ void CGameRoom::NewTable()
 {
     m_table.reset(new CGameTable(m_options.seed + m_games, m_options.roundIsGame ? CF_ROUND_IS_GAME : 0));
     m_table->Rules().SetSetWinningPoints(m_options.setPoints);
+    UseServerSettings();
     m_table->Clock().Set(m_nowMs);
     for (int c = 0; c < kChairs; ++c)
         m_ready[c] = false;
@@ -141,7 +142,7 @@ void CGameRoom::NewTable()
     {
         if (m.watching)
             continue;
-        m_table->Seat(m.chair, m.userId, kStartScore, kStartDeposit);
+        m_table->Seat(m.chair, m.userId, kStartScore, kStartDeposit, MemberFlagsOf(m.userId));
         if (m.key == 0)
         {
             m_ready[m.chair] = true;
@@ -238,7 +239,7 @@ GameReply CGameRoom::Enter(int member, std::int32_t userId, int chair, bool watc
     entered.watching = watching;
     m_members.push_back(entered);
     if (!watching)
-        m_table->Seat(chair, userId, kStartScore, kStartDeposit);
+        m_table->Seat(chair, userId, kStartScore, kStartDeposit, MemberFlagsOf(userId));
     // The newcomer hears of the automatic players already there.
     for (const Member& m : m_members)
         if (m.key == 0)
@@ -547,6 +548,7 @@ void CGameRoom::EndRound(GameNotices* out)
         const std::vector<uint8_t>& record = outcome.results[static_cast<std::size_t>(viewer)];
         out->push_back(GameNotice{m.key, REQ_GAME_RESULT, std::string(record.begin(), record.end())});
     }
+    AnnounceMemberBonus(out);
     for (int c = 0; c < kChairs; ++c)
     {
         m_ready[c] = IsBot(c);

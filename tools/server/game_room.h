@@ -35,6 +35,8 @@ struct GameRoomOptions
     int setPoints = SET_WINNING_POINTS; // the card points that end a set
     std::uint64_t seed = 1;
     std::string roundRecord;  // a file that gets a line per settled round and per player who left; empty: none
+    std::string serverSettings;         // the member switches' file ([memberfunction])
+    std::vector<std::int32_t> members;  // users the server knows as members
 };
 
 class CGameRoom
@@ -77,6 +79,7 @@ private:
         std::int32_t userId = 0;
         int chair = -1;
         bool watching = false;
+        std::string noticeName;  // from the member notice
     };
 
     Member* Find(int member);
@@ -86,6 +89,13 @@ private:
     bool Playing() const;
     void NewTable();
     void FillBots(GameNotices* out);
+    // Member features (game_room_member.cpp).
+    int MemberFlagsOf(std::int32_t userId) const;
+    void UseServerSettings();
+    void SendMemberSwitches(int member, GameNotices* out);
+    void TakeMemberNotice(int member, const MemberNoticeRecord& notice);
+    void AnnounceMemberBonus(GameNotices* out);
+    bool AddCheckInSilver(const Member& member, const CheckInSilverRecord& checkIn, std::string* error);
     std::string SatDownRecord(const Member& member) const;
     void MaybeStart(GameNotices* out);
     // The move of a chair, checked by the rules; the thrower's client (if

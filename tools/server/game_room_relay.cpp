@@ -1,6 +1,6 @@
 // What clients tell each other through the table: watch requests and
 // permissions, quit requests and replies, time-outs, presence, the member
-// notice and the check-in bonus. What goes out names the sender's own seat,
+// notice and the check-in bonus (game_room_member.cpp). What goes out names the sender's own seat,
 // never what the request claims.
 #include "tools/server/game_room.h"
 
@@ -11,8 +11,6 @@
 
 namespace
 {
-const int kMaxCheckInSilver = 100000;
-
 template <typename Fill>
 std::string Record(std::size_t size, Fill fill)
 {
@@ -38,6 +36,7 @@ GameReply CGameRoom::Relay(int member, std::int32_t id, const unsigned char* bod
     switch (id)
     {
     case REQ_TABLE_ENTERED:
+        SendMemberSwitches(member, out);
         break;
     case REQ_WATCH_REQUEST:
         if (!m->watching)
@@ -124,31 +123,14 @@ GameReply CGameRoom::Relay(int member, std::int32_t id, const unsigned char* bod
     {
         MemberNoticeRecord notice;
         if (ReadMemberNotice(body, size, &notice, &error))
-            ServerLog("table %d: member notice from user %d", m_tableNo, m->userId);
+            TakeMemberNotice(member, notice);
         break;
     }
     case REQ_LEVEL_SCORE:
     {
         CheckInSilverRecord checkIn;
-        if (m->watching || !ReadCheckInSilver(body, size, &checkIn, &error))
-            break;
-        if (checkIn.amount > kMaxCheckInSilver)
-        {
-            error = "check-in silver of " + std::to_string(checkIn.amount) + " beyond any bonus";
-            break;
-        }
-        CTableUser* user = rules.GetSeatUser(m->chair);
-        if (!user)
-            break;
-        const long long score = static_cast<long long>(user->score) + checkIn.amount;
-        user->score = score > INT32_MAX ? INT32_MAX : static_cast<int>(score);
-        LevelScoreNotice level;
-        level.userId = m->userId;
-        level.roomId = m_roomId;
-        level.tableNo = m_tableNo;
-        level.chair = m->chair;
-        level.score = user->score;
-        ToAll(REQ_LEVEL_SCORE, Record(LEVEL_SCORE_SIZE, [&](unsigned char* p) { WriteLevelScore(p, level); }), out);
+        if (ReadCheckInSilver(body, size, &checkIn, &error))
+            AddCheckInSilver(*m, checkIn, &error);
         break;
     }
     default:

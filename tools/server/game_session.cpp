@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -84,6 +86,18 @@ FrameworkAnswer ToAnswer(const GameReply& reply)
     return answer;
 }
 
+// "id,id,..."
+std::vector<std::int32_t> ReadMemberIds(const std::string& text)
+{
+    std::vector<std::int32_t> ids;
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ','))
+        if (const long id = std::strtol(item.c_str(), nullptr, 10))
+            ids.push_back(static_cast<std::int32_t>(id));
+    return ids;
+}
+
 }  // namespace
 
 GameServerOptions ReadGameSettings(const std::string& path)
@@ -100,6 +114,8 @@ GameServerOptions ReadGameSettings(const std::string& path)
     const int delay = file.GetInt("Game", "BotDelayMs", static_cast<int>(o.botDelayMs));
     o.botDelayMs = delay < 0 ? 0 : static_cast<std::uint32_t>(delay);
     o.advertUrl = file.GetString("Game", "AdvertUrl", "");
+    o.room.serverSettings = path;
+    o.room.members = ReadMemberIds(file.GetString("Game", "Members", ""));
     return o;
 }
 
@@ -275,6 +291,7 @@ bool CGameSession::Play(std::int32_t requestId, const unsigned char* body, std::
             WriteAdvertUrl(reinterpret_cast<unsigned char*>(&notice[0]), g_options.advertUrl.c_str());
             out.push_back(GameNotice{m_key, REQ_ADVERT_URL, notice});
         }
+        reply = room.Relay(m_key, requestId, body, length, &out);
         break;
     default: reply = room.Relay(m_key, requestId, body, length, &out); break;
     }

@@ -26,6 +26,7 @@
 #include "rules/game_start_info.h"
 #include "records/game_table_info.h"
 #include "support/le_int32.h"
+#include "tests/common/temp_file.h"
 #include "tools/server/game_session.h"
 
 namespace
@@ -225,6 +226,7 @@ protected:
         m_config.greetWaitMs = 2000;
         GameServerOptions options;
         options.enabled = true;
+        options.room = m_members;
         options.room.bots = bots;
         options.room.roundIsGame = roundIsGame;
         options.room.setPoints = setPoints;
@@ -246,6 +248,8 @@ protected:
     }
 
     ServerConfig m_config;
+    // The member features of the next Play.
+    GameRoomOptions m_members;
 };
 
 TEST_F(ServerGame, OneClientPlaysAWholeGameAgainstThreeAutomaticPlayers)
@@ -500,4 +504,55 @@ TEST_F(ServerGame, ASetEndsAtTheDeploymentsTargetAndEachRoundIsRecorded)
         EXPECT_NE(std::string::npos, lines[i].find(expected)) << lines[i] << "\n" << expected;
         EXPECT_EQ(0u, lines[i].find("round table=9 ")) << lines[i];
     }
+}
+
+// The server's settings switch every member feature on, always taking effect;
+// user 505 is a member.
+TEST_F(ServerGame, AMemberHearsTheSwitchesAndTheTableHearsHisBonus)
+{
+    m_members.serverSettings = FreshTestTempPath("server.ini");
+    std::ofstream(m_members.serverSettings, std::ios::binary)
+        << "[memberfunction]\r\nopenfunction=1\r\ndoubleopen=1\r\ndoublechance=100\r\n"
+           "reduceopen=1\r\nreducechance=100\r\ncheckinopen=1\r\n";
+    m_members.members = {505};
+    Play(3, 0);
+    CGameClient client(m_config);
+    const RequestHead me = Head(505, 11, 0);
+    ASSERT_EQ(REQ_RESULT_ENTERED_WAITING,
+              client.Request(REQ_ENTER_GAME, EnterBody(me.userId, me.tableNo, me.chairNo)).id);
+    ServerMessage notice;
+    client.Post(REQ_TABLE_ENTERED, HeadBody(me));
+    ASSERT_TRUE(client.Expect(REQ_MEMBER_SWITCHES, &notice));
+    MemberSwitchesNotice switches;
+    ASSERT_TRUE(ReadMemberSwitches(Bytes(notice.body), notice.body.size(), &switches, nullptr));
+    EXPECT_EQ(1, switches.doubleScore);
+    EXPECT_EQ(1, switches.waiveLoss);
+    EXPECT_EQ(1, switches.checkIn);
+
+    MemberNoticeRecord named;
+    named.head = me;
+    named.name = "会员甲";
+    std::string body(MEMBER_NOTICE_SIZE, '\0');
+    WriteMemberNotice(reinterpret_cast<unsigned char*>(&body[0]), named);
+    client.Post(REQ_MEMBER_NOTICE, body);
+    client.Post(REQ_START, HeadBody(me));
+    ServerMessage start;
+    ASSERT_TRUE(client.Expect(REQ_GAME_START, &start));
+    std::multiset<int> seen;
+    GameResultInfo result;
+    bool over = false;
+    std::vector<Revealed> revealed;
+    PlayRound(client, me, start, &seen, &result, &over, &revealed);
+    ASSERT_TRUE(over);
+    // A win is doubled, a loss waived, and the table is told so.
+    ASSERT_TRUE(client.Expect(REQ_MEMBER_BONUS, &notice));
+    MemberBonusNotice bonus;
+    ASSERT_TRUE(ReadMemberBonus(Bytes(notice.body), notice.body.size(), &bonus, nullptr));
+    EXPECT_EQ(505, bonus.userId);
+    EXPECT_EQ(0, bonus.chair);
+    EXPECT_EQ("会员甲", bonus.name);
+    if (bonus.amount > 0)
+        EXPECT_EQ(2 * bonus.amount, result.scoreDeltas[0]);
+    else
+        EXPECT_TRUE(bonus.amount < 0 && result.scoreDeltas[0] == 0) << bonus.amount;
 }

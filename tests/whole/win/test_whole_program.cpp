@@ -11,12 +11,17 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "framework/views/chat_view_ids.h"
 #include "framework/views/player_list_view_ids.h"
+#include "game/views/checkin_dlg_ids.h"
+#include "game/views/inner_web_dlg_ids.h"
 #include "game/views/operate_view_ids.h"
 #include "game/views/result_dlg_ids.h"
+#include "game/views/roll_bar_dlg_ids.h"
 #include "game/views/table_view_ids.h"
 #include "game/views/top_advert_view_ids.h"
 #include "tests/common/win/whole_program.h"
@@ -29,6 +34,7 @@ const int kLastFace = 28653;
 // Deadlines against hanging only.
 const DWORD kStartMs = 180000;
 const DWORD kStepMs = 60000;
+const int kPlayerId = 501;  // with-whole-game's hall settings
 const int kWatcherId = 502;
 // The page view's link colour: only a loaded page has links; the error page
 // has none.
@@ -79,21 +85,61 @@ std::vector<CardOnScreen> BottomHand(HWND view)
     return FindCards(picture, picture.height - 134, picture.height - 24, kFirstFace, kLastFace);
 }
 
-struct ResultSearch
+struct DialogSearch
 {
     DWORD process;
+    int controlId;
     HWND found = nullptr;
 };
 
-BOOL CALLBACK FindResult(HWND top, LPARAM param)
+BOOL CALLBACK FindDialog(HWND top, LPARAM param)
 {
-    ResultSearch* search = reinterpret_cast<ResultSearch*>(param);
-    if (ProcessOf(top) == search->process && ::IsWindowVisible(top) && ::GetDlgItem(top, IDC_RESULT_CLOSE))
+    DialogSearch* search = reinterpret_cast<DialogSearch*>(param);
+    if (ProcessOf(top) == search->process && ::IsWindowVisible(top) && ::GetDlgItem(top, search->controlId))
     {
         search->found = top;
         return FALSE;
     }
     return TRUE;
+}
+
+// A shown top-level window of the process that holds that control, or 0.
+HWND ShownDialog(DWORD process, int controlId)
+{
+    DialogSearch search{process, controlId};
+    ::EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The local server's log as far as it is written.
+std::string ServerLog()
+{
+    std::ifstream file(Env("VORN_SERVER_LOG"), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The number after the first occurrence of key in text; false without one.
+bool NumberAfter(const std::string& text, const std::string& key, int* value)
+{
+    const size_t at = text.find(key);
+    if (at == std::string::npos)
+        return false;
+    *value = std::atoi(text.c_str() + at + key.size());
+    return true;
+}
+
+// Characters (GBK: a lead byte and its trail byte are one) before byte offset end.
+int CharactersBefore(const std::string& text, size_t end)
+{
+    int count = 0;
+    for (size_t i = 0; i < end && i < text.size(); ++i, ++count)
+    {
+        if (static_cast<unsigned char>(text[i]) >= 0x81)
+            ++i;
+    }
+    return count;
 }
 
 class WholeProgram : public ::testing::Test
@@ -113,6 +159,9 @@ protected:
         }
         // The page service's address comes to the client with the room record.
         ::WritePrivateProfileStringA("Hall", "PageBase", pages.c_str(), ini.c_str());
+        // The halls' records carry the player's member flag, as the server's do
+        // (program.ini).
+        ::WritePrivateProfileStringA("Hall", "Members", std::to_string(kPlayerId).c_str(), ini.c_str());
         const std::string watcherIni = ini.substr(0, ini.rfind('\\')) + "\\watcher-hall.ini";
         ::CopyFileA(ini.c_str(), watcherIni.c_str(), FALSE);
         ::WritePrivateProfileStringA("Hall", "User", std::to_string(kWatcherId).c_str(), watcherIni.c_str());
@@ -228,6 +277,63 @@ TEST_F(WholeProgram, PlayerListColumnsFitThePane)
     Shot(::GetParent(list), "program-player-list");
 }
 
+// The hall marks the player as a member, the server's settings switch the
+// daily check-in on: the query the table view sends after entering finds a
+// day to claim, and the server's member switches keep the button offered.
+TEST_F(WholeProgram, CheckInButtonIsOfferedAfterTheQuery)
+{
+    HWND button = Player(IDC_TV_CHECKIN);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return IsShownAndEnabled(button); }, kStepMs)) << "the check-in button";
+    Shot(::GetParent(button), "program-checkin-button");
+}
+
+TEST_F(WholeProgram, CheckInDialogShowsTheDaysAndTheClaimReachesTheServer)
+{
+    HWND button = Player(IDC_TV_CHECKIN);
+    ASSERT_TRUE(WaitUntil([&] { return IsShownAndEnabled(button); }, kStepMs));
+    ClickButton(button);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = ShownDialog(g_session->player.process, IDC_CHECKIN_DAY1)) != nullptr; },
+                          kStepMs))
+        << "the check-in dialog";
+    // Closed whatever the case finds, so that the table stays in view.
+    struct Closer
+    {
+        HWND dialog;
+        ~Closer() { ClickButton(::GetDlgItem(dialog, IDC_CHECKIN_CLOSE)); }
+    } closer{dialog};
+    // A member on the first day of a period: that day can be claimed, the
+    // later ones not yet; the member's purchase button extends.
+    HWND first = ::GetDlgItem(dialog, IDC_CHECKIN_DAY1);
+    const bool claimable = WaitUntil([&] { return IsShownAndEnabled(first); }, kStepMs);
+    Shot(dialog, "program-checkin-dialog");
+    ASSERT_TRUE(claimable) << "day 1: shown " << IsShown(first) << ", purchase for non-members shown "
+                           << IsShown(::GetDlgItem(dialog, IDC_CHECKIN_BUY));
+    for (int id = IDC_CHECKIN_DAY1 + 1; id <= IDC_CHECKIN_DAY5; ++id)
+    {
+        HWND day = ::GetDlgItem(dialog, id);
+        EXPECT_TRUE(IsShown(day) && !::IsWindowEnabled(day)) << "day " << id - IDC_CHECKIN_DAY1 + 1;
+    }
+    EXPECT_TRUE(IsShownAndEnabled(::GetDlgItem(dialog, IDC_CHECKIN_BUY_MEMBER)));
+    EXPECT_FALSE(IsShown(::GetDlgItem(dialog, IDC_CHECKIN_BUY)));
+
+    // The local service grants the day; the received day's button goes and
+    // the silver is reported to the server, which adds it to the silver.
+    ClickButton(first);
+    EXPECT_TRUE(WaitUntil([&] { return !IsShown(first); }, kStepMs)) << "the claimed day";
+    std::string log;
+    int silver = 0;
+    EXPECT_TRUE(WaitUntil([&] { return NumberAfter(log = ServerLog(), "check-in silver ", &silver); }, kStepMs))
+        << "the server's log:\n" << log;
+    EXPECT_GT(silver, 0);
+    int total = 0;
+    EXPECT_TRUE(NumberAfter(log, "silver now ", &total));
+    EXPECT_EQ(total, kStartSilver + silver);
+    EXPECT_FALSE(ShownDialog(g_session->player.process, IDC_CHECKIN_FAIL_CLOSE)) << "the failure notice";
+    Shot(dialog, "program-checkin-claimed");
+}
+
 TEST_F(WholeProgram, WatcherArrivesThroughTheHallAndIsAllowedToSeeTheCards)
 {
     HWND list = PlayerList();
@@ -281,21 +387,17 @@ TEST_F(WholeProgram, PlayerListShowsTheSettledScoreAndSilverAfterTheGame)
     HWND autoPlay = Player(IDC_TV_AUTO_PLAY);
     if (IsShownAndEnabled(autoPlay))
         ClickButton(autoPlay);
-    ResultSearch search{g_session->player.process};
+    HWND result = nullptr;
     const DWORD roundMs = 900000;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            ::EnumWindows(FindResult, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
-        },
-        roundMs))
+    ASSERT_TRUE(WaitUntil([&] { return (result = ShownDialog(g_session->player.process, IDC_RESULT_CLOSE)) != nullptr; },
+                          roundMs))
         << "the game's result";
     Shot(g_session->player.main, "program-result");
-    ClickButton(::GetDlgItem(search.found, IDC_RESULT_CLOSE));
-    WaitUntil([&] { return !::IsWindowVisible(search.found); }, kStepMs);
+    ClickButton(::GetDlgItem(result, IDC_RESULT_CLOSE));
+    WaitUntil([&] { return !::IsWindowVisible(result); }, kStepMs);
     Shot(::GetParent(list), "program-player-list-after-game");
 
-    // Seats first, in chair order; the team results cancel out.
+    // Seats first, in chair order.
     int scoreSum = 0;
     bool settled = false;
     for (int row = 0; row < 4; ++row)
@@ -310,10 +412,61 @@ TEST_F(WholeProgram, PlayerListShowsTheSettledScoreAndSilverAfterTheGame)
         scoreSum += s;
         settled = settled || s != kStartScore;
     }
-    EXPECT_EQ(scoreSum, 4 * kStartScore);
+    // The team results cancel out, but for the player's member bonus
+    // (a doubled win or a waived loss), which the server announced.
+    int bonus = 0;
+    NumberAfter(ServerLog(), "member bonus ", &bonus);
+    EXPECT_EQ(scoreSum, 4 * kStartScore + std::abs(bonus));
     EXPECT_TRUE(settled) << "no score changed";
     // The watcher's row names the player he watches.
     EXPECT_EQ(ListCellText(list, 4, kWatchedColumn), ListCellText(list, 0, kNameColumn));
+}
+
+// The game's end doubled the member's win or waived his loss: the server
+// announces it, the roll bar shows it and adds its "成为会员" link to the
+// chat, and the link opens the purchase page, signed, in the popup.
+TEST_F(WholeProgram, MemberBonusRollsAndTheChatLinkOpensThePurchasePage)
+{
+    HWND chat = FindControlOfClass(g_session->player.main, IDC_CHAT_RICHEDIT, "RichEdit20A");
+    ASSERT_NE(chat, nullptr);
+    std::string text;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            text = RichEditText(chat);
+            return text.find("发动会员") != std::string::npos && text.find("成为会员") != std::string::npos;
+        },
+        kStepMs))
+        << "the player's chat: " << text;
+    if (IsShown(Player(IDC_RENEW_MEMBER)))
+        Shot(g_session->player.main, "program-roll-bar");
+
+    // The link is the last "成为会员" of the chat.
+    const int at = CharactersBefore(text, text.rfind("成为会员"));
+    ::SendMessageA(chat, WM_VSCROLL, SB_BOTTOM, 0);
+    const LRESULT where = ::SendMessageA(chat, EM_POSFROMCHAR, static_cast<WPARAM>(at + 1), 0);
+    BringToTop(chat, kStepMs);
+    ClickAt(chat, static_cast<short>(LOWORD(where)) + 2, static_cast<short>(HIWORD(where)) + 4);
+    HWND popup = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (popup = ShownDialog(g_session->player.process, IDC_INNER_WEB_CLOSE)) != nullptr; },
+                          kStepMs))
+        << "the purchase popup";
+    struct Closer
+    {
+        HWND popup;
+        ~Closer() { ClickButton(::GetDlgItem(popup, IDC_INNER_WEB_CLOSE)); }
+    } closer{popup};
+    // The purchase page of the local page service carries a link; the error
+    // page carries none.
+    ClientPicture picture;
+    const bool loaded = WaitUntil(
+        [&] {
+            RECT all = {0, 0, 4096, 4096};
+            return BringToTop(popup, kStepMs) && CaptureClient(popup, &picture) &&
+                   CountColour(picture, all, kLinkColour) > 10;
+        },
+        kStepMs);
+    Shot(popup, "program-purchase-popup");
+    EXPECT_TRUE(loaded) << "the popup shows no page of the local page service";
 }
 
 TEST_F(WholeProgram, SecondSkinRepaintsTheWindow)
