@@ -2,6 +2,7 @@
 
 #include "game/views/table_view_ids.h"
 #include "tests/common/win/bitmap_file.h"
+#include "tests/common/win/screen_pixels.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace
 {
@@ -343,34 +345,14 @@ bool CaptureClient(HWND window, ClientPicture* out)
     // From the screen: another process's window surface is not ours to read.
     POINT origin = {0, 0};
     ::ClientToScreen(window, &origin);
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = r.right;
-    info.bmiHeader.biHeight = -r.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = bitmap != nullptr;
-    if (ok)
-    {
-        HGDIOBJ old = ::SelectObject(memory, bitmap);
-        ok = ::BitBlt(memory, 0, 0, r.right, r.bottom, screen, origin.x, origin.y, SRCCOPY) != 0;
-        ::GdiFlush();
-        out->width = r.right;
-        out->height = r.bottom;
-        out->pixels.resize(static_cast<size_t>(r.right) * r.bottom);
-        const unsigned char* p = static_cast<const unsigned char*>(bits);
-        for (size_t i = 0; i < out->pixels.size(); ++i)
-            out->pixels[i] = RGB(p[4 * i + 2], p[4 * i + 1], p[4 * i]);
-        ::SelectObject(memory, old);
-        ::DeleteObject(bitmap);
-    }
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return ok;
+    ::OffsetRect(&r, origin.x, origin.y);
+    std::vector<COLORREF> pixels = ScreenPixels(r);
+    if (pixels.empty())
+        return false;
+    out->width = r.right - r.left;
+    out->height = r.bottom - r.top;
+    out->pixels = std::move(pixels);
+    return true;
 }
 
 bool SavePicture(const ClientPicture& picture, const std::string& path)

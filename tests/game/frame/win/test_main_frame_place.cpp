@@ -2,6 +2,7 @@
 // the play area with its bottom row of buttons and the own plate inside
 // what the window shows, and no other window over the buttons.
 #include "tests/game/frame/win/frame_fixture.h"
+#include "tests/common/win/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -33,38 +34,17 @@ CRect ClientOnScreen(HWND wnd)
 // shows nothing of the window.
 int BlackRows(const CRect& r)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = r.Width();
-    info.bmiHeader.biHeight = -r.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    int black = -1;
-    if (bitmap)
+    const std::vector<COLORREF> pixels = ScreenPixels(r);
+    if (pixels.empty())
+        return -1;
+    int black = 0;
+    for (int y = 0; y < r.Height(); ++y)
     {
-        HGDIOBJ old = ::SelectObject(memory, bitmap);
-        if (::BitBlt(memory, 0, 0, r.Width(), r.Height(), screen, r.left, r.top, SRCCOPY))
-        {
-            ::GdiFlush();
-            black = 0;
-            const DWORD* p = static_cast<const DWORD*>(bits);
-            for (int y = 0; y < r.Height(); ++y)
-            {
-                bool all = true;
-                for (int x = 0; x < r.Width() && all; ++x)
-                    all = (p[y * r.Width() + x] & 0xFFFFFF) == 0;
-                black += all ? 1 : 0;
-            }
-        }
-        ::SelectObject(memory, old);
-        ::DeleteObject(bitmap);
+        bool all = true;
+        for (int x = 0; x < r.Width() && all; ++x)
+            all = pixels[static_cast<size_t>(y) * r.Width() + x] == RGB(0, 0, 0);
+        black += all ? 1 : 0;
     }
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
     return black;
 }
 

@@ -4,6 +4,7 @@
 // time until the table's pixels are back printed with the messages that
 // took it (a figure to read, not a limit).
 #include "tests/game/frame/win/main_frame_fixture.h"
+#include "tests/common/win/screen_pixels.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,37 +39,6 @@ std::string Describe(const MSG& msg)
     char text[128];
     std::snprintf(text, sizeof text, "%s message 0x%04x", name, msg.message);
     return text;
-}
-
-// The screen's pixels of a rectangle in screen coordinates, in one copy.
-std::vector<COLORREF> ScreenPixels(const CRect& r)
-{
-    std::vector<COLORREF> pixels;
-    if (r.Width() <= 0 || r.Height() <= 0)
-        return pixels;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = r.Width();
-    info.bmiHeader.biHeight = -r.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap)
-    {
-        HGDIOBJ old = ::SelectObject(memory, bitmap);
-        ::BitBlt(memory, 0, 0, r.Width(), r.Height(), screen, r.left, r.top, SRCCOPY);
-        ::GdiFlush();
-        const COLORREF* p = static_cast<const COLORREF*>(bits);
-        pixels.assign(p, p + static_cast<size_t>(r.Width()) * r.Height());
-        ::SelectObject(memory, old);
-        ::DeleteObject(bitmap);
-    }
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
 }
 
 double Shared(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)

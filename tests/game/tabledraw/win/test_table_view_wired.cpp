@@ -11,6 +11,7 @@
 #include "game/views/table_view_ids.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/skin/skin_api.h"
+#include "tests/common/win/screen_pixels.h"
 
 namespace
 {
@@ -50,17 +51,6 @@ protected:
         return r;
     }
 
-    // The pixels of a rectangle of the screen.
-    static std::vector<COLORREF> ScreenPixels(const CRect& r)
-    {
-        std::vector<COLORREF> pixels;
-        HDC screen = ::GetDC(nullptr);
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                pixels.push_back(::GetPixel(screen, x, y));
-        ::ReleaseDC(nullptr, screen);
-        return pixels;
-    }
     // The button's pixels as the screen shows them.
     static std::vector<COLORREF> Pixels(HWND button)
     {
