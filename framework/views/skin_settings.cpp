@@ -2,7 +2,10 @@
 #include "framework/app/game_app.h"
 #include "framework/views/skin_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "framework/views/common/skin_settings_paths.h"
 #include "platform/skin/skin_api.h"
@@ -71,16 +74,27 @@ void CSkinSettings::EnumSkins()
     HANDLE search = ::FindFirstFileA((skins + "*.*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
-    int next = 0;
+    std::vector<std::string> folders;
     do
     {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            continue;
-        const std::string ini = SkinIniPathFor(skins, found.cFileName);
-        if (!ini.empty() && PathExists(ini.c_str(), 0))
-            m_skinMap[next++] = ini.c_str();
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            folders.push_back(found.cFileName);
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
+    // By name, as the Windows file system lists them; other file systems list
+    // in no set order, and the menu would change from one machine to another.
+    std::sort(folders.begin(), folders.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+        });
+    });
+    int next = 0;
+    for (const std::string& folder : folders)
+    {
+        const std::string ini = SkinIniPathFor(skins, folder.c_str());
+        if (!ini.empty() && PathExists(ini.c_str(), 0))
+            m_skinMap[next++] = ini.c_str();
+    }
 }
 
 void CSkinSettings::SaveSkinPath(const char* path)

@@ -483,7 +483,7 @@ TEST_F(WholeProgram, SecondSkinRepaintsTheWindow)
     // window must not stand in front when it comes back.
     ::SetWindowPos(::GetAncestor(g_session->watcher.main, GA_ROOT), HWND_BOTTOM, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // The skins in their folders' order, skins\skin2 second.
+    // The skins by their folders' names: skins\skin2 second.
     ASSERT_TRUE(ChooseMenuItem(g_session->player.process, 2)) << "the skin menu";
     ClientPicture after;
     const RECT tableRect = RectIn(table, main);

@@ -112,6 +112,8 @@ TEST_F(MainFrameHallTest, TheSkinButtonOpensTheMenuAndTheChosenSkinIsApplied)
             second = skin.first;
     }
     ASSERT_GE(second, 0) << "the second skin is not installed beside the program";
+    // By their folders' names, whatever order the file system lists them in.
+    EXPECT_EQ(1, second) << "the skin menu's order";
     const CString secondPath = skins.m_skinMap[second];
     m_frame->GetGameTableView()->LoadSkinImages();
     const COLORREF before = TablePixel(m_frame->GetGameTableView());
