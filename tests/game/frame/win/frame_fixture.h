@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/app/card_game_app.h"
+#include "game/views/main_frame.h"
 #include "platform/skin/skin_api.h"
 #include "tests/common/win/pump_until.h"
 
@@ -35,6 +36,30 @@ public:
         m_launch.chairNo = 0;
         Seat(0, 501, "甲");
         Seat(1, 502, "乙");
+    }
+
+    // The real main frame over the whole screen, hidden: under Wine without a
+    // window manager every hide of a shown top-level window waits 2 seconds.
+    CMainFrame* MakeHiddenFrame()
+    {
+        CMainFrame* frame = new CMainFrame;
+        if (!frame->LoadFrame(0, WS_OVERLAPPEDWINDOW))
+        {
+            delete frame;
+            return nullptr;
+        }
+        m_pMainWnd = frame;
+        frame->MoveWindow(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+        frame->InitialUpdateFrame(nullptr, false);
+        return frame;
+    }
+    void DestroyFrame(CMainFrame*& frame)
+    {
+        m_pMainWnd = nullptr;
+        if (frame && ::IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        delete frame;
+        frame = nullptr;
     }
 
 protected:

@@ -25,18 +25,12 @@ protected:
         CHallLink::Instance().SetHallWindow(m_hall);
         CHallLink::Instance().SetKey(kKey);
         BeforeFrame();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->LoadFrame(0, WS_OVERLAPPEDWINDOW));
-        m_app.m_pMainWnd = m_frame;
-        m_frame->MoveWindow(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-        m_frame->InitialUpdateFrame(nullptr, false);
+        m_frame = m_app.MakeHiddenFrame();
+        ASSERT_NE(nullptr, m_frame);
     }
     void TearDown() override
     {
-        m_app.m_pMainWnd = nullptr;
-        if (m_frame && ::IsWindow(m_frame->m_hWnd))
-            m_frame->DestroyWindow();
-        delete m_frame;
+        m_app.DestroyFrame(m_frame);
         CHallLink::Instance().SetHallWindow(nullptr);
         ::DestroyWindow(m_hall);
         skinppRemoveSkin();

@@ -110,20 +110,12 @@ protected:
     void SetUp() override
     {
         m_app.LoadDefaultSkinAndSeats();
-        m_frame = new CMainFrame;
-        // Hidden: under Wine without a window manager every hide of a shown
-        // top-level window waits 2 seconds.
-        ASSERT_TRUE(m_frame->LoadFrame(0, WS_OVERLAPPEDWINDOW));
-        m_app.m_pMainWnd = m_frame;
-        m_frame->MoveWindow(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-        m_frame->InitialUpdateFrame(nullptr, false);
+        m_frame = m_app.MakeHiddenFrame();
+        ASSERT_NE(nullptr, m_frame);
     }
     void TearDown() override
     {
-        m_app.m_pMainWnd = nullptr;
-        if (m_frame && ::IsWindow(m_frame->m_hWnd))
-            m_frame->DestroyWindow();
-        delete m_frame;
+        m_app.DestroyFrame(m_frame);
         skinppRemoveSkin();
         MSG msg;
         ::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
