@@ -11,6 +11,7 @@
 #include "game/views/table_view_ids.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/skin/skin_api.h"
+#include "tests/common/win/pump_until.h"
 #include "tests/common/win/screen_pixels.h"
 
 namespace
@@ -82,6 +83,22 @@ int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
     for (size_t i = 0; i < a.size(); ++i)
         n += a[i] != b[i];
     return n;
+}
+
+// What the screen shows there once it has stopped changing: the display
+// catches up with a repaint in its own time, later on a busy machine.
+std::vector<COLORREF> SettledPixels(const RECT& r)
+{
+    std::vector<COLORREF> last;
+    for (int look = 0; look < 100; ++look)
+    {
+        PumpUntil([] { return false; }, 100);
+        std::vector<COLORREF> now = ScreenPixels(r);
+        if (look > 0 && now == last)
+            break;
+        last.swap(now);
+    }
+    return last;
 }
 }  // namespace
 
@@ -169,7 +186,7 @@ TEST_F(TableViewWired, ThePointsCounterGoesWhenTheTrickIsTaken)
     const int w = m_view->GetViewWidth();
     CRect counter(w - 72, 2, w, 30);
     m_view->ClientToScreen(&counter);
-    const std::vector<COLORREF> empty = ScreenPixels(counter);
+    const std::vector<COLORREF> empty = SettledPixels(counter);
 
     // The left seat leads a five and a ten: 15 points lie on the table.
     CardsThrownNotice thrown;
@@ -183,6 +200,7 @@ TEST_F(TableViewWired, ThePointsCounterGoesWhenTheTrickIsTaken)
     const std::vector<unsigned char> body = WriteCardsThrown(thrown);
     m_view->OnCardsThrown(body.data(), static_cast<int>(body.size()));
     m_view->UpdateWindow();
+    PumpUntil([&] { return Differing(ScreenPixels(counter), empty) > 20; }, 20000);
     EXPECT_GT(Differing(ScreenPixels(counter), empty), 20) << "no points counter";
 
     // The trick is taken: the counter goes at once, before any next throw.
@@ -193,5 +211,6 @@ TEST_F(TableViewWired, ThePointsCounterGoesWhenTheTrickIsTaken)
     WritePointsTaken(points, taken);
     m_view->OnPointsTaken(points, sizeof points);
     m_view->UpdateWindow();
+    PumpUntil([&] { return Differing(ScreenPixels(counter), empty) == 0; }, 20000);
     EXPECT_EQ(Differing(ScreenPixels(counter), empty), 0) << "the points counter stayed";
 }

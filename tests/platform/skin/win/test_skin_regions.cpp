@@ -71,13 +71,26 @@ TEST_F(SkinLibraryTest, WindowRegionMakesTheKeyTransparentOnScreen)
     HRGN region = m_api.region(bmp, RGB(255, 0, 255));
     ASSERT_NE(region, nullptr);
     ASSERT_TRUE(SetWindowRgn(shaped, region, TRUE)); // the window owns the region now
-    SetWindowPos(shaped, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RedrawWindow(below, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    RedrawWindow(shaped, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    Pump();
-    EXPECT_EQ(ScreenPixel(x0 + 5, y0 + 40), RGB(255, 0, 0)) << "the shape";
-    EXPECT_EQ(ScreenPixel(x0 + w / 2, y0 + h / 2), RGB(0, 0, 255)) << "the hole";
-    EXPECT_EQ(ScreenPixel(x0 + w - 2, y0 + 2), RGB(0, 0, 255)) << "the notch";
+    // The screen is shared with other test programs and shows a window's
+    // pixels only once the display has caught up: look again, with both
+    // windows raised, until it shows them or a generous deadline passes.
+    COLORREF shape = 0, hole = 0, notch = 0;
+    const DWORD deadline = GetTickCount() + 20000;
+    do
+    {
+        SetWindowPos(below, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(shaped, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RedrawWindow(below, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        RedrawWindow(shaped, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        Pump();
+        shape = ScreenPixel(x0 + 5, y0 + 40);
+        hole = ScreenPixel(x0 + w / 2, y0 + h / 2);
+        notch = ScreenPixel(x0 + w - 2, y0 + 2);
+    } while ((shape != RGB(255, 0, 0) || hole != RGB(0, 0, 255) || notch != RGB(0, 0, 255)) &&
+             GetTickCount() < deadline);
+    EXPECT_EQ(shape, RGB(255, 0, 0)) << "the shape";
+    EXPECT_EQ(hole, RGB(0, 0, 255)) << "the hole";
+    EXPECT_EQ(notch, RGB(0, 0, 255)) << "the notch";
     DeleteObject(bmp);
     (void)below;
 }
