@@ -4,6 +4,7 @@
 // time until the table's pixels are back printed with the messages that
 // took it (a figure to read, not a limit).
 #include "tests/game/frame/win/main_frame_fixture.h"
+#include "tests/common/points_trick.h"
 #include "tests/common/win/screen_pixels.h"
 
 #include <algorithm>
@@ -83,24 +84,12 @@ protected:
 TEST_F(MainFrameRepaintTest, ThePointsInPlayGoWhenTheServerSaysTheTrickIsTaken)
 {
     CTableView* table = m_frame->GetGameTableView();
-    CardsThrownNotice thrown;
-    thrown.chair = 1;
-    thrown.nextChair = 0;
-    thrown.cardsLeft = 38;
-    thrown.type = 2;
-    thrown.newTrick = 1;
-    thrown.pointsInPlay = 15;
-    thrown.cards = {4, 10};
-    const std::vector<unsigned char> body = WriteCardsThrown(thrown);
-    m_frame->OnServerNotification(REQ_CARDS_THROWN, body.data(), static_cast<int>(body.size()));
+    const std::vector<unsigned char> led = FifteenPointsLed();
+    m_frame->OnServerNotification(REQ_CARDS_THROWN, led.data(), static_cast<int>(led.size()));
     EXPECT_EQ(table->GetPlayFlow().GetPointsInPlay(), 15);
 
-    PointsTakenNotice taken;
-    taken.chair = 1;
-    taken.pointsWon[1] = 15;
-    unsigned char points[POINTS_NOTICE_SIZE];
-    WritePointsTaken(points, taken);
-    m_frame->OnServerNotification(REQ_POINTS_TAKEN, points, sizeof points);
+    const std::vector<unsigned char> taken = FifteenPointsTaken();
+    m_frame->OnServerNotification(REQ_POINTS_TAKEN, taken.data(), static_cast<int>(taken.size()));
     EXPECT_EQ(table->GetPlayFlow().GetPointsInPlay(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "game/views/table_view_ids.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/skin/skin_api.h"
+#include "tests/common/points_trick.h"
 #include "tests/common/win/pump_until.h"
 #include "tests/common/win/screen_pixels.h"
 
@@ -189,27 +190,15 @@ TEST_F(TableViewWired, ThePointsCounterGoesWhenTheTrickIsTaken)
     const std::vector<COLORREF> empty = SettledPixels(counter);
 
     // The left seat leads a five and a ten: 15 points lie on the table.
-    CardsThrownNotice thrown;
-    thrown.chair = 1;
-    thrown.nextChair = 0;
-    thrown.cardsLeft = 38;
-    thrown.type = 2;
-    thrown.newTrick = 1;
-    thrown.pointsInPlay = 15;
-    thrown.cards = {4, 10};
-    const std::vector<unsigned char> body = WriteCardsThrown(thrown);
+    const std::vector<unsigned char> body = FifteenPointsLed();
     m_view->OnCardsThrown(body.data(), static_cast<int>(body.size()));
     m_view->UpdateWindow();
     PumpUntil([&] { return Differing(ScreenPixels(counter), empty) > 20; }, 20000);
     EXPECT_GT(Differing(ScreenPixels(counter), empty), 20) << "no points counter";
 
     // The trick is taken: the counter goes at once, before any next throw.
-    PointsTakenNotice taken;
-    taken.chair = 1;
-    taken.pointsWon[1] = 15;
-    unsigned char points[POINTS_NOTICE_SIZE];
-    WritePointsTaken(points, taken);
-    m_view->OnPointsTaken(points, sizeof points);
+    const std::vector<unsigned char> points = FifteenPointsTaken();
+    m_view->OnPointsTaken(points.data(), static_cast<int>(points.size()));
     m_view->UpdateWindow();
     PumpUntil([&] { return Differing(ScreenPixels(counter), empty) == 0; }, 20000);
     EXPECT_EQ(Differing(ScreenPixels(counter), empty), 0) << "the points counter stayed";
