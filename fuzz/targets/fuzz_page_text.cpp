@@ -15,14 +15,14 @@ namespace
 class CFuzzMeasure : public CFlowMeasure
 {
 public:
-    int TextWidth(const wchar_t* text, size_t count, bool bold) const override
+    int TextWidth(const wchar_t* text, size_t count, bool bold, int heading) const override
     {
         int width = 0;
         for (size_t i = 0; i < count; ++i)
-            width += int(text[i] & 7) + (bold ? 2 : 1);
+            width += int(text[i] & 7) + (bold ? 2 : 1) + heading;
         return width;
     }
-    int LineHeight() const override { return 12; }
+    int LineHeight(int heading) const override { return 12 + 2 * heading; }
     bool ImageSize(int image, int* width, int* height) const override
     {
         *width = image * 37 % 3000;

@@ -17,7 +17,7 @@ const UINT_PTR kRefreshTimer = 1;
 const UINT kProgramCodePage = 936;
 const COLORREF kTextColour = RGB(0, 0, 0);
 const COLORREF kLinkColour = RGB(0, 0, 204);
-const COLORREF kPageColour = RGB(255, 255, 255);
+const int kPageColour = 0xFFFFFF;  // unless the page names its own
 const COLORREF kRuleColour = RGB(160, 160, 160);
 // Image addresses fetched per page, and the pixels they may hold together;
 // further images show their alt text.
@@ -50,6 +50,23 @@ bool IsContentType(const std::string& contentType, const char* type)
 {
     return HasPrefixNoCase(contentType, type);
 }
+
+int BackgroundOf(const PageText& page)
+{
+    return page.background != kNoPageColour ? page.background : kPageColour;
+}
+
+COLORREF ColourOf(int rgb)
+{
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void Fill(HDC dc, const RECT& rect, COLORREF colour)
+{
+    HBRUSH brush = ::CreateSolidBrush(colour);
+    ::FillRect(dc, &rect, brush);
+    ::DeleteObject(brush);
+}
 }
 
 IMPLEMENT_DYNAMIC(CHtmlView, CWnd)
@@ -69,14 +86,17 @@ void CHtmlView::CreateFonts()
 {
     LOGFONTA font = {};
     ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    for (int bold = 0; bold < 2; ++bold)
-        for (int underline = 0; underline < 2; ++underline)
-        {
-            LOGFONTA f = font;
-            f.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-            f.lfUnderline = BYTE(underline);
-            m_fonts[bold][underline].CreateFontIndirect(&f);
-        }
+    for (int heading = 0; heading <= kMaxHeading; ++heading)
+        for (int bold = 0; bold < 2; ++bold)
+            for (int underline = 0; underline < 2; ++underline)
+            {
+                LOGFONTA f = font;
+                f.lfHeight = font.lfHeight * HeadingPercent(heading) / 100;
+                f.lfWidth = 0;
+                f.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+                f.lfUnderline = BYTE(underline);
+                m_fonts[heading][bold][underline].CreateFontIndirect(&f);
+            }
 }
 
 void CHtmlView::Navigate2(const char* url, DWORD flags, const char* targetFrame, const char* headers,
@@ -268,7 +288,7 @@ void CHtmlView::FetchImage(size_t source)
     request.serial = m_serial;
     request.url = image.url;
     request.image = int(source);
-    request.background = (GetRValue(kPageColour) << 16) | (GetGValue(kPageColour) << 8) | GetBValue(kPageColour);
+    request.background = unsigned(BackgroundOf(m_page));
     // Images come from where pages do: the web, never local files.
     if (!SplitWebUrl(image.url, &parts) || !StartPageFetch(m_hWnd, request))
     {
@@ -387,8 +407,12 @@ void CHtmlView::Relayout()
             const WebImagePixels& pixels = m_sources[size_t(m_imageSource[i])].pixels;
             imageSizes[i] = SIZE{pixels.width, pixels.height};
         }
+    PageFonts fonts;
+    for (int heading = 0; heading <= kMaxHeading; ++heading)
+        for (int bold = 0; bold < 2; ++bold)
+            fonts[heading][bold] = m_fonts[heading][bold][0];
     HDC dc = ::GetDC(m_hWnd);
-    m_layout.Build(dc, m_fonts[0][0], m_fonts[1][0], m_page, m_widened, imageSizes, client.right);
+    m_layout.Build(dc, fonts, m_page, m_widened, imageSizes, client.right);
     ::ReleaseDC(m_hWnd, dc);
     SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE, 0, m_layout.GetHeight(), UINT(client.bottom), 0, 0};
     ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
@@ -512,14 +536,12 @@ void CHtmlView::OnPaint()
 
 void CHtmlView::DrawPage(HDC dc, const RECT& client)
 {
-    HBRUSH page = ::CreateSolidBrush(kPageColour);
-    ::FillRect(dc, &client, page);
-    ::DeleteObject(page);
+    Fill(dc, client, ColourOf(BackgroundOf(m_page)));
     HBRUSH rule = ::CreateSolidBrush(kRuleColour);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetStretchBltMode(dc, HALFTONE);
     ::SetBrushOrgEx(dc, 0, 0, nullptr);
-    const HGDIOBJ oldFont = ::SelectObject(dc, m_fonts[0][0]);
+    const HGDIOBJ oldFont = ::SelectObject(dc, m_fonts[0][0][0]);
     for (const FlowBox& box : m_layout.GetBoxes())
     {
         RECT rect = {box.left, box.top - m_scroll, box.right, box.bottom - m_scroll};
@@ -529,7 +551,7 @@ void CHtmlView::DrawPage(HDC dc, const RECT& client)
         switch (box.kind)
         {
         case FLOW_BOX_TEXT:
-            ::SelectObject(dc, m_fonts[box.bold ? 1 : 0][link ? 1 : 0]);
+            ::SelectObject(dc, m_fonts[box.heading][box.bold ? 1 : 0][link ? 1 : 0]);
             ::SetTextColor(dc, link ? kLinkColour : kTextColour);
             ::ExtTextOutW(dc, rect.left, rect.top, 0, nullptr, box.text.c_str(), UINT(box.text.size()), nullptr);
             break;
@@ -551,7 +573,7 @@ void CHtmlView::DrawPage(HDC dc, const RECT& client)
             }
             else if (status == HTML_IMAGE_FAILED && !box.text.empty())
             {
-                ::SelectObject(dc, m_fonts[0][link ? 1 : 0]);
+                ::SelectObject(dc, m_fonts[0][0][link ? 1 : 0]);
                 ::SetTextColor(dc, link ? kLinkColour : kTextColour);
                 ::ExtTextOutW(dc, rect.left, rect.top, ETO_CLIPPED, &rect, box.text.c_str(), UINT(box.text.size()),
                               nullptr);
@@ -560,6 +582,7 @@ void CHtmlView::DrawPage(HDC dc, const RECT& client)
         }
         case FLOW_BOX_RULE: ::FillRect(dc, &rect, rule); break;
         case FLOW_BOX_FRAME: ::FrameRect(dc, &rect, rule); break;
+        case FLOW_BOX_FILL: Fill(dc, rect, ColourOf(box.colour)); break;
         }
     }
     ::SelectObject(dc, oldFont);

@@ -138,5 +138,5 @@ private:
     std::vector<int> m_imageSource;      // per page image: its source, or -1
     CPageLayout m_layout;
     int m_scroll = 0;
-    CFont m_fonts[2][2];  // [bold][underlined]
+    CFont m_fonts[kMaxHeading + 1][2][2];  // [heading level, 0 for plain text][bold][underlined]
 };

@@ -5,26 +5,29 @@ namespace
 class CGdiMeasure : public CFlowMeasure
 {
 public:
-    CGdiMeasure(HDC dc, HFONT normal, HFONT bold, const std::vector<SIZE>& imageSizes)
-        : m_dc(dc), m_normal(normal), m_bold(bold), m_imageSizes(imageSizes)
+    CGdiMeasure(HDC dc, const PageFonts& fonts, const std::vector<SIZE>& imageSizes)
+        : m_dc(dc), m_fonts(fonts), m_imageSizes(imageSizes)
     {
-        const HGDIOBJ old = ::SelectObject(dc, normal);
-        TEXTMETRICW metrics = {};
-        ::GetTextMetricsW(dc, &metrics);
-        m_lineHeight = metrics.tmHeight + metrics.tmExternalLeading + 2;
-        ::SelectObject(dc, old);
+        for (int heading = 0; heading <= kMaxHeading; ++heading)
+        {
+            const HGDIOBJ old = ::SelectObject(dc, fonts[heading][heading > 0 ? 1 : 0]);
+            TEXTMETRICW metrics = {};
+            ::GetTextMetricsW(dc, &metrics);
+            m_lineHeights[heading] = metrics.tmHeight + metrics.tmExternalLeading + 2;
+            ::SelectObject(dc, old);
+        }
     }
 
-    int TextWidth(const wchar_t* text, size_t count, bool bold) const override
+    int TextWidth(const wchar_t* text, size_t count, bool bold, int heading) const override
     {
-        const HGDIOBJ old = ::SelectObject(m_dc, bold ? m_bold : m_normal);
+        const HGDIOBJ old = ::SelectObject(m_dc, m_fonts[heading][bold ? 1 : 0]);
         SIZE size = {};
         ::GetTextExtentPoint32W(m_dc, text, int(count), &size);
         ::SelectObject(m_dc, old);
         return size.cx;
     }
 
-    int LineHeight() const override { return m_lineHeight; }
+    int LineHeight(int heading) const override { return m_lineHeights[heading]; }
 
     bool ImageSize(int image, int* width, int* height) const override
     {
@@ -37,15 +40,14 @@ public:
 
 private:
     HDC m_dc;
-    HFONT m_normal;
-    HFONT m_bold;
+    const PageFonts& m_fonts;
     const std::vector<SIZE>& m_imageSizes;
-    int m_lineHeight = 0;
+    int m_lineHeights[kMaxHeading + 1] = {};
 };
 }
 
-void CPageLayout::Build(HDC dc, HFONT normal, HFONT bold, const PageText& page,
-                        const std::vector<std::wstring>& widened, const std::vector<SIZE>& imageSizes, int width)
+void CPageLayout::Build(HDC dc, const PageFonts& fonts, const PageText& page, const std::vector<std::wstring>& widened,
+                        const std::vector<SIZE>& imageSizes, int width)
 {
-    m_flow = LayOutPage(page, widened, width, CGdiMeasure(dc, normal, bold, imageSizes));
+    m_flow = LayOutPage(page, widened, width, CGdiMeasure(dc, fonts, imageSizes));
 }

@@ -8,11 +8,14 @@
 
 #include "platform/html/common/page_flow.h"
 
+// The view's fonts: [heading level, 0 for plain text][bold].
+typedef HFONT PageFonts[kMaxHeading + 1][2];
+
 class CPageLayout
 {
 public:
     // imageSizes[i]: the decoded size of page image i, {0, 0} while there is none.
-    void Build(HDC dc, HFONT normal, HFONT bold, const PageText& page, const std::vector<std::wstring>& widened,
+    void Build(HDC dc, const PageFonts& fonts, const PageText& page, const std::vector<std::wstring>& widened,
                const std::vector<SIZE>& imageSizes, int width);
     int GetHeight() const { return m_flow.height; }
     const std::vector<FlowBox>& GetBoxes() const { return m_flow.boxes; }

@@ -9,8 +9,9 @@ namespace
 const int kUnbounded = 1 << 20;
 // No line holds more; measuring only this much keeps a page-long word linear.
 const size_t kMeasuredChars = 1024;
-// Cells of a row beyond these are not shown.
+// Cells of a row beyond these, and rows of a table beyond these, are not shown.
 const size_t kMaxColumns = 256;
+const size_t kMaxRows = 1024;
 
 struct CellSpan
 {
@@ -19,14 +20,18 @@ struct CellSpan
     int cell;
     size_t column;  // the first it covers
     size_t span;
+    size_t row;
+    size_t rows;  // how many it covers
 };
 
 class CFlow
 {
 public:
     CFlow(const PageText& page, const std::vector<std::wstring>& widened, const CFlowMeasure& measure)
-        : m_page(page), m_widened(widened), m_measure(measure), m_lineHeight(std::max(1, measure.LineHeight()))
+        : m_page(page), m_widened(widened), m_measure(measure), m_lineHeight(std::max(1, measure.LineHeight(0)))
     {
+        for (int heading = 0; heading <= kMaxHeading; ++heading)
+            m_lineHeights[heading] = std::max(1, measure.LineHeight(heading));
         MatchTables();
     }
 
@@ -116,7 +121,8 @@ private:
                     ++from;
                     continue;
                 }
-                const size_t count = m_flow.Fit(text, from, Room(), Empty(), run.bold);
+                const int heading = std::min(std::max(run.heading, 0), kMaxHeading);
+                const size_t count = m_flow.Fit(text, from, Room(), Empty(), run.bold, heading);
                 if (count == 0)
                 {
                     End();
@@ -126,8 +132,9 @@ private:
                 box.text = text.substr(from, count);
                 box.link = run.link;
                 box.bold = run.bold;
-                Add(box, m_flow.m_measure.TextWidth(box.text.c_str(), count, run.bold), m_flow.m_lineHeight,
-                    run.align);
+                box.heading = heading;
+                Add(box, m_flow.m_measure.TextWidth(box.text.c_str(), count, run.bold, heading),
+                    m_flow.m_lineHeights[heading], run.align);
                 from += count;
                 if (from < text.size())
                     End();
@@ -191,21 +198,21 @@ private:
     }
 
     // How many characters of text (at least one at a line's start) go on the rest of a line.
-    size_t Fit(const std::wstring& text, size_t from, int room, bool lineStart, bool bold) const
+    size_t Fit(const std::wstring& text, size_t from, int room, bool lineStart, bool bold, int heading) const
     {
         const size_t length = std::min(text.size() - from, kMeasuredChars);
         const wchar_t* at = text.c_str() + from;
         size_t fit = 0;
         if (room > 0)
         {
-            if (m_measure.TextWidth(at, length, bold) <= room)
+            if (m_measure.TextWidth(at, length, bold, heading) <= room)
                 return length;
             size_t low = 0;
             size_t high = length;
             while (low + 1 < high)
             {
                 const size_t mid = (low + high) / 2;
-                (m_measure.TextWidth(at, mid, bold) <= room ? low : high) = mid;
+                (m_measure.TextWidth(at, mid, bold, heading) <= room ? low : high) = mid;
             }
             fit = low;
         }
@@ -245,10 +252,12 @@ private:
     }
 
     // The cells of a table, by row; a cell runs up to the next row, cell or
-    // the table's end.
+    // the table's end and takes the first column that no cell above spans.
     std::vector<std::vector<CellSpan>> Rows(size_t begin, size_t end) const
     {
         std::vector<std::vector<CellSpan>> rows;
+        std::vector<size_t> busyUntil(kMaxColumns, 0);  // the row below each column's last spanning cell
+        size_t next = 0;
         bool open = false;
         for (size_t i = begin + 1; i < end; ++i)
         {
@@ -264,17 +273,35 @@ private:
                 rows.back().back().end = i;
             open = false;
             if (run.kind == PAGE_RUN_ROW || rows.empty())
-                rows.emplace_back();
-            const size_t column = rows.back().empty() ? 0 : rows.back().back().column + rows.back().back().span;
-            if (run.kind == PAGE_RUN_CELL && run.index >= 0 && size_t(run.index) < m_page.cells.size() &&
-                column < kMaxColumns)
             {
-                const size_t span = std::min(size_t(std::max(1, m_page.cells[size_t(run.index)].colspan)),
-                                             kMaxColumns - column);
-                rows.back().push_back(CellSpan{i + 1, end, run.index, column, span});
-                open = true;
+                if (rows.size() >= kMaxRows)
+                    break;
+                rows.emplace_back();
+                next = 0;
             }
+            const size_t row = rows.size() - 1;
+            size_t column = next;
+            while (column < kMaxColumns && busyUntil[column] > row)
+                ++column;
+            if (run.kind != PAGE_RUN_CELL || run.index < 0 || size_t(run.index) >= m_page.cells.size() ||
+                column >= kMaxColumns)
+                continue;
+            const PageCell& cell = m_page.cells[size_t(run.index)];
+            size_t span = 1;
+            const size_t most = std::min(size_t(std::max(1, cell.colspan)), kMaxColumns - column);
+            while (span < most && busyUntil[column + span] <= row)
+                ++span;
+            const size_t spanRows = size_t(std::min(std::max(1, cell.rowspan), kMaxRowSpan));
+            for (size_t c = column; c < column + span; ++c)
+                busyUntil[c] = row + spanRows;
+            rows.back().push_back(CellSpan{i + 1, end, run.index, column, span, row, spanRows});
+            next = column + span;
+            open = true;
         }
+        // A cell spans no further than the table's last row.
+        for (auto& row : rows)
+            for (CellSpan& cell : row)
+                cell.rows = std::min(cell.rows, rows.size() - cell.row);
         return rows;
     }
 
@@ -375,61 +402,93 @@ private:
         starts[0] = x0 + border + spacing;
         for (size_t c = 0; c < columns; ++c)
             starts[c + 1] = starts[c] + widths[c] + spacing;
-        int y = top + border + spacing;
-        for (const auto& row : rows)
+        // The table's background goes first, under its cells; its size is known at the end.
+        const size_t fill = out->size();
+        if (table.background != kNoPageColour)
+            out->push_back(Box(FLOW_BOX_FILL, x0, top, int(x0 + total), top, table.background));
+        struct PlacedCell
         {
-            std::vector<std::vector<FlowBox>> cells(row.size());
-            std::vector<int> heights(row.size());
-            std::vector<int> lefts(row.size());
-            std::vector<int> rights(row.size());
-            int rowHeight = 0;
-            for (size_t c = 0; c < row.size(); ++c)
+            const CellSpan* span;
+            std::vector<FlowBox> boxes;
+            int height;  // of its content
+        };
+        std::vector<PlacedCell> placed;
+        std::vector<int> rowHeights(rows.size(), 0);
+        for (const auto& row : rows)
+            for (const CellSpan& cell : row)
             {
-                lefts[c] = starts[row[c].column];
-                rights[c] = starts[row[c].column + row[c].span] - spacing;
+                PlacedCell one{&cell, {}, 0};
                 int wide = 0;
-                heights[c] = Block(row[c].begin, row[c].end, lefts[c] + pad, rights[c] - pad, 0, depth + 1, &cells[c],
-                                   &wide);
-                rowHeight = std::max(rowHeight, heights[c] + 2 * pad);
+                one.height = Block(cell.begin, cell.end, starts[cell.column] + pad,
+                                   starts[cell.column + cell.span] - spacing - pad, 0, depth + 1, &one.boxes, &wide);
+                placed.push_back(std::move(one));
             }
-            for (size_t c = 0; c < row.size(); ++c)
+        // Cells of one row first; a higher cell spanning rows then heightens them evenly.
+        for (int spanning = 0; spanning < 2; ++spanning)
+            for (const PlacedCell& cell : placed)
             {
-                const PageVAlign valign = m_page.cells[size_t(row[c].cell)].valign;
-                const int slack = rowHeight - 2 * pad - heights[c];
-                const int down = y + pad + (valign == PAGE_VALIGN_TOP ? 0 : valign == PAGE_VALIGN_BOTTOM ? slack : slack / 2);
-                if (border)
-                    out->push_back(Frame(lefts[c], y, rights[c], y + rowHeight));
-                for (FlowBox& box : cells[c])
-                {
-                    box.top += down;
-                    box.bottom += down;
-                    out->push_back(std::move(box));
-                }
+                const CellSpan& span = *cell.span;
+                if ((span.rows > 1) != (spanning == 1))
+                    continue;
+                const std::int64_t want = std::max(cell.height + 2 * pad, m_page.cells[size_t(span.cell)].height);
+                std::int64_t have = std::int64_t(spacing) * std::int64_t(span.rows - 1);
+                for (size_t r = span.row; r < span.row + span.rows; ++r)
+                    have += rowHeights[r];
+                if (have < want)
+                    for (size_t r = span.row; r < span.row + span.rows; ++r)
+                        rowHeights[r] += int((want - have + std::int64_t(span.rows) - 1) / std::int64_t(span.rows));
             }
-            y += rowHeight + spacing;
+        std::vector<int> rowTops(rows.size() + 1);
+        rowTops[0] = top + border + spacing;
+        for (size_t r = 0; r < rows.size(); ++r)
+            rowTops[r + 1] = rowTops[r] + rowHeights[r] + spacing;
+        for (PlacedCell& cell : placed)
+        {
+            const CellSpan& span = *cell.span;
+            const PageCell& attributes = m_page.cells[size_t(span.cell)];
+            const int cellLeft = starts[span.column];
+            const int cellRight = starts[span.column + span.span] - spacing;
+            const int cellTop = rowTops[span.row];
+            const int cellBottom = rowTops[span.row + span.rows] - spacing;
+            if (attributes.background != kNoPageColour)
+                out->push_back(Box(FLOW_BOX_FILL, cellLeft, cellTop, cellRight, cellBottom, attributes.background));
+            if (border)
+                out->push_back(Box(FLOW_BOX_FRAME, cellLeft, cellTop, cellRight, cellBottom));
+            const int slack = cellBottom - cellTop - 2 * pad - cell.height;
+            const int down = cellTop + pad +
+                             (attributes.valign == PAGE_VALIGN_TOP ? 0 : attributes.valign == PAGE_VALIGN_BOTTOM ? slack : slack / 2);
+            for (FlowBox& box : cell.boxes)
+            {
+                box.top += down;
+                box.bottom += down;
+                out->push_back(std::move(box));
+            }
         }
-        const int bottom = y + border;
+        const int bottom = rowTops[rows.size()] + border;
+        if (table.background != kNoPageColour)
+            (*out)[fill].bottom = bottom;
         if (border)
-            out->push_back(Frame(x0, top, int(x0 + total), bottom));
+            out->push_back(Box(FLOW_BOX_FRAME, x0, top, int(x0 + total), bottom));
         *used = std::max<int>(*used, int(std::min<std::int64_t>(x0 + total, kUnbounded)));
         return bottom;
     }
 
-    static FlowBox Frame(int left, int top, int right, int bottom)
+    static FlowBox Box(FlowBoxKind kind, int left, int top, int right, int bottom, int colour = kNoPageColour)
     {
         FlowBox box;
-        box.kind = FLOW_BOX_FRAME;
+        box.kind = kind;
         box.left = left;
         box.top = top;
         box.right = right;
         box.bottom = bottom;
+        box.colour = colour;
         return box;
     }
-
     const PageText& m_page;
     const std::vector<std::wstring>& m_widened;
     const CFlowMeasure& m_measure;
     const int m_lineHeight;
+    int m_lineHeights[kMaxHeading + 1];
     std::vector<size_t> m_tableEnd;
 };
 }
@@ -503,10 +562,16 @@ PageFlow LayOutPage(const PageText& page, const std::vector<std::wstring>& widen
     PageFlow flow;
     CFlow layout(page, widened, measure);
     const int left = kFlowMargin;
-    const int right = std::max(width - kFlowMargin, left + std::max(1, measure.LineHeight()));
+    const int right = std::max(width - kFlowMargin, left + std::max(1, measure.LineHeight(0)));
     int used = 0;
     flow.height = layout.Block(0, page.runs.size(), left, right, kFlowMargin, 0, &flow.boxes, &used) + kFlowMargin;
     return flow;
+}
+
+int HeadingPercent(int heading)
+{
+    static const int kPercent[kMaxHeading + 1] = {100, 200, 150, 117, 100, 83, 67};
+    return kPercent[std::min(std::max(heading, 0), kMaxHeading)];
 }
 
 int FlowLinkAt(const PageFlow& flow, int x, int y)

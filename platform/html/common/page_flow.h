@@ -1,7 +1,9 @@
 #pragma once
 // A read page laid out into boxes for a given width: lines of text and
-// images wrapped and aligned, rules, and tables with their columns sized from
-// the width attributes and what the cells hold. The measures come from the
+// images wrapped and aligned, rules, headings in larger fonts, and tables with
+// their columns sized from the width attributes and what the cells hold, rows
+// from the height attributes, cells spanning rows and columns, and coloured
+// backgrounds. The measures come from the
 // caller (the view's fonts and the images it has decoded).
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ enum FlowBoxKind
     FLOW_BOX_IMAGE,
     FLOW_BOX_RULE,
     FLOW_BOX_FRAME,  // a table's or cell's border, drawn as an outline
+    FLOW_BOX_FILL,   // a table's or cell's background, drawn before what it holds
 };
 
 struct FlowBox
@@ -26,15 +29,22 @@ struct FlowBox
     std::wstring text;
     int link = -1;
     bool bold = false;
-    int image = -1;  // PageText::images
+    int heading = 0;
+    int image = -1;                // PageText::images
+    int colour = kNoPageColour;    // of a fill, 0xRRGGBB
 };
+
+// The size of a heading's font against the page's: h1 twice as large, h6 two
+// thirds; 100 for 0, the plain text.
+int HeadingPercent(int heading);
 
 class CFlowMeasure
 {
 public:
     virtual ~CFlowMeasure() = default;
-    virtual int TextWidth(const wchar_t* text, size_t count, bool bold) const = 0;
-    virtual int LineHeight() const = 0;
+    virtual int TextWidth(const wchar_t* text, size_t count, bool bold, int heading) const = 0;
+    // How high a line of text in a heading's font (0: the plain one) is.
+    virtual int LineHeight(int heading) const = 0;
     // The decoded size of an image; false while it is not there (yet).
     virtual bool ImageSize(int image, int* width, int* height) const = 0;
 };

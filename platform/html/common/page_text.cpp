@@ -307,18 +307,43 @@ private:
         }
         else if ((n == "td" || n == "th") && !tag.end)
             m_space = true;
-        if (IsOneOf(n, {"b", "strong", "h1", "h2", "h3", "h4", "h5", "h6", "th"}))
+        if (IsOneOf(n, {"b", "strong", "th"}))
             m_bold = tag.end ? (m_bold > 0 ? m_bold - 1 : 0) : m_bold + 1;
+        if (n.size() == 2 && n[0] == 'h' && n[1] >= '1' && n[1] <= '0' + kMaxHeading)
+            OpenHeading(tag.end ? 0 : n[1] - '0');
         if (n == "pre")
             m_pre = tag.end ? (m_pre > 0 ? m_pre - 1 : 0) : m_pre + 1;
         if (n == "a")
             OpenLink(tag);
         else if (n == "img" && !tag.end)
             AddImage(tag);
+        else if (n == "body" && !tag.end && !m_bodySeen)
+        {
+            m_bodySeen = true;
+            m_page.background = ReadColour(tag.Get("bgcolor"));
+        }
         else if (n == "base" && !tag.end && m_page.baseHref.empty())
             m_page.baseHref = tag.Get("href");
         else if (n == "meta" && !tag.end && !m_page.refresh.present && LowerText(tag.Get("http-equiv")) == "refresh")
             ParseRefreshContent(tag.Get("content"), &m_page.refresh);
+    }
+
+    // A heading ends at its end tag, any heading's, or with the cell it is in.
+    void OpenHeading(int level)
+    {
+        m_heading = level;
+        m_headingTables = m_tables.size();
+    }
+
+    // Tables start with the plain font again, as browsers show older pages.
+    int Heading() const
+    {
+        return m_headingTables == m_tables.size() ? m_heading : 0;
+    }
+
+    bool Bold() const
+    {
+        return m_bold > 0 || Heading() > 0;
     }
 
     PageAlign Align() const
@@ -382,6 +407,36 @@ private:
         return length;
     }
 
+    // "#RRGGBB", "RRGGBB", "#RGB" or one of the sixteen colour names.
+    static int ReadColour(const std::string& value)
+    {
+        static const struct
+        {
+            const char* name;
+            int rgb;
+        } kNames[] = {
+            {"black", 0x000000}, {"silver", 0xC0C0C0}, {"gray", 0x808080},   {"white", 0xFFFFFF},
+            {"maroon", 0x800000}, {"red", 0xFF0000},   {"purple", 0x800080}, {"fuchsia", 0xFF00FF},
+            {"green", 0x008000}, {"lime", 0x00FF00},   {"olive", 0x808000},  {"yellow", 0xFFFF00},
+            {"navy", 0x000080},  {"blue", 0x0000FF},   {"teal", 0x008080},   {"aqua", 0x00FFFF},
+        };
+        std::string v = LowerText(value);
+        const size_t first = v.find_first_not_of(" \t\r\n\f");
+        if (first == std::string::npos)
+            return kNoPageColour;
+        v = v.substr(first, v.find_last_not_of(" \t\r\n\f") - first + 1);
+        for (const auto& named : kNames)
+            if (v == named.name)
+                return named.rgb;
+        if (v[0] == '#')
+            v.erase(0, 1);
+        if ((v.size() != 3 && v.size() != 6) || v.find_first_not_of("0123456789abcdef") != std::string::npos)
+            return kNoPageColour;
+        if (v.size() == 3)
+            v = std::string{v[0], v[0], v[1], v[1], v[2], v[2]};
+        return int(std::strtol(v.c_str(), nullptr, 16));
+    }
+
     static int ReadCount(const std::string& value, int fallback, int most)
     {
         if (value.empty() || value[0] < '0' || value[0] > '9')
@@ -409,6 +464,8 @@ private:
         // A header cell's bold ends with it, closed or not.
         if (table.header && m_bold > 0)
             --m_bold;
+        if (m_headingTables >= m_tables.size())
+            m_heading = 0;
         table.cellOpen = false;
         table.header = false;
     }
@@ -428,7 +485,15 @@ private:
         if (tag)
         {
             cell.width = ReadLength(tag->Get("width"));
+            const PageLength height = ReadLength(tag->Get("height"));
+            cell.height = height.percent ? 0 : height.value;
+            if (cell.height == 0)
+                cell.height = table.rowHeight;
             cell.colspan = std::max(1, ReadCount(tag->Get("colspan"), 1, kMaxColSpan));
+            cell.rowspan = std::max(1, ReadCount(tag->Get("rowspan"), 1, kMaxRowSpan));
+            cell.background = ReadColour(tag->Get("bgcolor"));
+            if (cell.background == kNoPageColour)
+                cell.background = table.rowBackground;
             if (tag->name == "th")
                 cell.align = PAGE_ALIGN_CENTER;
             if (ReadAlign(tag->Get("align"), &align) || ReadAlign(table.rowAlign, &align))
@@ -482,6 +547,7 @@ private:
                 const std::string border = tag.Get("border", &present);
                 table.border = present ? ReadCount(border, 1, kMaxTableSpacing) : 0;
                 ReadAlign(tag.Get("align"), &table.align);
+                table.background = ReadColour(tag.Get("bgcolor"));
                 m_page.tables.push_back(table);
                 PushRun(PAGE_RUN_TABLE, int(m_page.tables.size()) - 1);
                 m_tables.push_back(OpenTable());
@@ -508,6 +574,9 @@ private:
                 CloseCell();
             table.rowOpen = false;
             table.rowAlign = tag.end ? std::string() : tag.Get("align");
+            table.rowBackground = tag.end ? kNoPageColour : ReadColour(tag.Get("bgcolor"));
+            const PageLength height = ReadLength(tag.end ? std::string() : tag.Get("height"));
+            table.rowHeight = height.percent ? 0 : height.value;
         }
         else if (!tag.end)
             OpenCell(&tag);
@@ -647,8 +716,8 @@ private:
         if (!m_page.runs.empty())
         {
             PageRun& last = m_page.runs.back();
-            if (last.kind == PAGE_RUN_TEXT && last.link == m_link && last.bold == (m_bold > 0) &&
-                last.align == Align())
+            if (last.kind == PAGE_RUN_TEXT && last.link == m_link && last.bold == Bold() &&
+                last.heading == Heading() && last.align == Align())
             {
                 last.text += text;
                 return;
@@ -657,7 +726,8 @@ private:
         PageRun run;
         run.text = text;
         run.link = m_link;
-        run.bold = m_bold > 0;
+        run.bold = Bold();
+        run.heading = Heading();
         run.align = Align();
         m_page.runs.push_back(run);
     }
@@ -675,6 +745,8 @@ private:
         bool cellOpen = false;
         bool header = false;
         std::string rowAlign;
+        int rowBackground = kNoPageColour;
+        int rowHeight = 0;
     };
 
     static constexpr size_t kMaxAligns = 256;
@@ -687,6 +759,9 @@ private:
     bool m_space = false;
     int m_link = -1;
     int m_bold = 0;
+    int m_heading = 0;
+    size_t m_headingTables = 0;  // how many tables were open at the heading
+    bool m_bodySeen = false;
     int m_pre = 0;
 };
 

@@ -41,6 +41,9 @@ struct PageImage
     PageLength height;
 };
 
+// A bgcolor attribute as 0xRRGGBB, or this when none (or none we can read).
+constexpr int kNoPageColour = -1;
+
 struct PageTable
 {
     PageLength width;
@@ -48,6 +51,7 @@ struct PageTable
     int cellSpacing = 2;
     int border = 0;
     PageAlign align = PAGE_ALIGN_LEFT;
+    int background = kNoPageColour;
 };
 
 enum PageVAlign
@@ -57,12 +61,16 @@ enum PageVAlign
     PAGE_VALIGN_BOTTOM,
 };
 
+// A row's align, bgcolor and height are its cells' unless they have their own.
 struct PageCell
 {
     PageLength width;
+    int height = 0;  // pixels, padding included; 0: as high as its content
     int colspan = 1;
+    int rowspan = 1;
     PageAlign align = PAGE_ALIGN_LEFT;
     PageVAlign valign = PAGE_VALIGN_MIDDLE;
+    int background = kNoPageColour;
 };
 
 // Attribute values beyond these are cut to them; tables nested deeper are
@@ -71,6 +79,8 @@ constexpr int kMaxPageLength = 4096;
 constexpr int kMaxTableSpacing = 64;
 constexpr int kMaxTableDepth = 4;
 constexpr int kMaxColSpan = 64;
+constexpr int kMaxRowSpan = 64;
+constexpr int kMaxHeading = 6;
 
 struct PageRun
 {
@@ -78,6 +88,7 @@ struct PageRun
     std::string text;  // UTF-8
     int link = -1;     // index into PageText::links, or -1
     bool bold = false;
+    int heading = 0;  // 1..kMaxHeading inside <h1>..<h6>, else 0
     PageAlign align = PAGE_ALIGN_LEFT;  // of the line a text or image run is on
     int index = -1;                     // images, tables or cells, by kind
 };
@@ -108,6 +119,7 @@ struct PageText
     std::vector<PageCell> cells;
     std::string baseHref;  // <base href>, empty when none
     PageRefresh refresh;
+    int background = kNoPageColour;  // <body bgcolor>
 };
 
 // The content of a refresh: "5", "0;url=a.html", "3; URL='b.html'". False

@@ -7,13 +7,16 @@
 
 namespace
 {
-// Every character 7 pixels wide (8 in bold), lines 10 high; images of the
-// sizes given as decoded.
+// Every character 7 pixels wide (8 in bold), lines 10 high, both scaled for
+// headings; images of the sizes given as decoded.
 class CFixedMeasure : public CFlowMeasure
 {
 public:
-    int TextWidth(const wchar_t*, size_t count, bool bold) const override { return int(count) * (bold ? 8 : 7); }
-    int LineHeight() const override { return 10; }
+    int TextWidth(const wchar_t*, size_t count, bool bold, int heading) const override
+    {
+        return int(count) * (bold ? 8 : 7) * HeadingPercent(heading) / 100;
+    }
+    int LineHeight(int heading) const override { return 10 * HeadingPercent(heading) / 100; }
     bool ImageSize(int image, int* width, int* height) const override
     {
         const auto found = m_decoded.find(image);
@@ -177,6 +180,51 @@ TEST(PageFlow, ASpanningCellWidensTheColumnsItCovers)
     ExpectAt(Find(flow, FLOW_BOX_TEXT, L"d"), {41, 26, 48, 36}, "a span of 999 is cut");
 }
 
+TEST(PageFlow, HeadingsTakeTheirLargerFonts)
+{
+    CFixedMeasure measure;
+    const PageFlow flow = Lay("<h1>Big</h1>plain<h2 align=center>Mid</h2><h6>s</h6>", 300, measure);
+    // h1: bold characters of 16, a line of 20; the paragraph gap is a plain line.
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"Big"), {6, 6, 54, 26}, "h1");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"plain"), {6, 36, 41, 46}, "plain text");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"Mid"), {132, 56, 168, 71}, "centred h2");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"s"), {6, 81, 11, 87}, "h6");
+    EXPECT_EQ(Find(flow, FLOW_BOX_TEXT, L"Big")->heading, 1);
+    EXPECT_EQ(Find(flow, FLOW_BOX_TEXT, L"plain")->heading, 0);
+    EXPECT_TRUE(Find(flow, FLOW_BOX_TEXT, L"Mid")->bold);
+}
+
+TEST(PageFlow, RowsSpanHeightsAndBackgroundsOfTables)
+{
+    CFixedMeasure measure;
+    const PageFlow flow = Lay("<table cellspacing=2 cellpadding=0 bgcolor=#010203><tr bgcolor=#ff0000>"
+                              "<td rowspan=2 height=60 bgcolor=#00ff00>tall<td height=30>a</tr><tr><td>b</tr>"
+                              "<tr><td colspan=2 height=5%>c</table>after",
+                              300, measure);
+    // Columns 28 and 7 wide from 8 and 38; rows 30 and 10 high, then 9 more
+    // each for the 60 of the cell spanning both, and 10.
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"tall"), {8, 33, 36, 43}, "spanning cell, in its middle");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"a"), {38, 22, 45, 32}, "first row");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"b"), {38, 53, 45, 63}, "second row, beside the span");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"c"), {8, 70, 15, 80}, "third row, below the span");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"after"), {6, 82, 41, 92}, "after the table");
+    // The table's background first, then each cell's before what it holds; a
+    // row's colour is its cells'.
+    std::vector<const FlowBox*> fills;
+    for (const FlowBox& box : flow.boxes)
+        if (box.kind == FLOW_BOX_FILL)
+            fills.push_back(&box);
+    ASSERT_EQ(fills.size(), 3u);
+    EXPECT_EQ(&flow.boxes.front(), fills[0]);
+    ExpectAt(fills[0], {6, 6, 47, 82}, "table background");
+    EXPECT_EQ(fills[0]->colour, 0x010203);
+    ExpectAt(fills[1], {8, 8, 36, 68}, "spanning cell's background");
+    EXPECT_EQ(fills[1]->colour, 0x00FF00);
+    ExpectAt(fills[2], {38, 8, 45, 47}, "row's background");
+    EXPECT_EQ(fills[2]->colour, 0xFF0000);
+    EXPECT_LT(fills[1], Find(flow, FLOW_BOX_TEXT, L"tall"));
+}
+
 TEST(PageFlow, HostilePagesStayBounded)
 {
     CFixedMeasure measure;
@@ -186,13 +234,22 @@ TEST(PageFlow, HostilePagesStayBounded)
     std::string deep;
     for (int i = 0; i < 40; ++i)
         deep += "<table width=100%><tr><td>" + std::string(i % 2 ? "<img width=4096 height=4096>" : "t");
-    const std::string cases[] = {wide, deep, "<table></table><tr><td>", "<table border=64 cellpadding=64>",
-                                 std::string(5000, 'w') + "<td>", "<img width=100% height=100%>"};
+    std::string tall = "<table>";
+    for (int i = 0; i < 3000; ++i)
+        tall += "<tr><td rowspan=64 height=4096 bgcolor=red>x<td colspan=300>y";
+    const std::string cases[] = {wide, deep, tall, "<table></table><tr><td>", "<table border=64 cellpadding=64>",
+                                 std::string(5000, 'w') + "<td>", "<img width=100% height=100%>",
+                                 "<table><tr><td rowspan=5>a<tr><tr><td rowspan=2 colspan=9>b</table>"};
     for (const std::string& html : cases)
         for (int width : {0, 1, 13, 1000})
         {
             const PageFlow flow = Lay(html, width, measure);
             EXPECT_GT(flow.height, 0);
+            // Rows beyond the cap are not shown.
+            size_t texts = 0;
+            for (const FlowBox& box : flow.boxes)
+                texts += box.kind == FLOW_BOX_TEXT && box.text == L"x";
+            EXPECT_LE(texts, 1024u);
             for (const FlowBox& box : flow.boxes)
             {
                 EXPECT_LE(box.left, box.right);

@@ -222,3 +222,62 @@ TEST(PageText, RefreshContents)
         EXPECT_EQ(refresh.url, c.url) << c.content;
     }
 }
+
+TEST(PageText, HeadingsKeepTheirLevelUpToTheirEndOrTheirCell)
+{
+    const PageText page = ParsePageHtml("<h1>Big</h1>text<h3>Mid<table><tr><td>in</table>x</h3>y"
+                                        "<table><tr><td><h2>cell<td>next</table><h7>no</h7>");
+    const struct
+    {
+        const char* text;
+        int heading;
+    } expected[] = {{"Big", 1}, {"text", 0}, {"Mid", 3}, {"in", 0}, {"x", 3}, {"y", 0},
+                    {"cell", 2}, {"next", 0}, {"no", 0}};
+    std::vector<const PageRun*> texts;
+    for (const PageRun& run : page.runs)
+        if (run.kind == PAGE_RUN_TEXT)
+            texts.push_back(&run);
+    ASSERT_EQ(texts.size(), sizeof expected / sizeof expected[0]);
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        EXPECT_EQ(texts[i]->text, expected[i].text);
+        EXPECT_EQ(texts[i]->heading, expected[i].heading) << expected[i].text;
+        // Headings are bold; a table inside one starts plain again.
+        EXPECT_EQ(texts[i]->bold, expected[i].heading > 0) << expected[i].text;
+    }
+}
+
+TEST(PageText, BackgroundColoursOfTheBodyTablesRowsAndCells)
+{
+    const struct
+    {
+        const char* value;
+        int rgb;
+    } colours[] = {
+        {"#FF0000", 0xFF0000}, {"ff8000", 0xFF8000}, {"#f0a", 0xFF00AA},   {"Navy", 0x000080},
+        {" #00ff00 ", 0x00FF00}, {"#ff00", kNoPageColour}, {"#gg0000", kNoPageColour}, {"", kNoPageColour},
+        {"transparent", kNoPageColour}, {"#1234567", kNoPageColour},
+    };
+    for (const auto& c : colours)
+        EXPECT_EQ(ParsePageHtml(std::string("<body bgcolor=\"") + c.value + "\">x").background, c.rgb) << c.value;
+    EXPECT_EQ(ParsePageHtml("<body bgcolor=red><body bgcolor=blue>").background, 0xFF0000);
+    EXPECT_EQ(ParsePageHtml("<body>").background, kNoPageColour);
+
+    const PageText page = ParsePageHtml(
+        "<table bgcolor=#102030><tr bgcolor=red height=40><td>a<td bgcolor=blue height=25 rowspan=3>b"
+        "<td height=10%>c</tr><tr><td rowspan=0 height=99999>d<td rowspan=1000>e</table>");
+    ASSERT_EQ(page.tables.size(), 1u);
+    EXPECT_EQ(page.tables[0].background, 0x102030);
+    const struct
+    {
+        int background, height, rowspan;
+    } cells[] = {{0xFF0000, 40, 1}, {0x0000FF, 25, 3}, {0xFF0000, 40, 1}, {kNoPageColour, kMaxPageLength, 1},
+                 {kNoPageColour, 0, kMaxRowSpan}};
+    ASSERT_EQ(page.cells.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(page.cells[i].background, cells[i].background) << i;
+        EXPECT_EQ(page.cells[i].height, cells[i].height) << i;
+        EXPECT_EQ(page.cells[i].rowspan, cells[i].rowspan) << i;
+    }
+}
