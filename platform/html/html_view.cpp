@@ -257,12 +257,15 @@ void CHtmlView::FetchImages(const std::string& base)
 {
     for (size_t i = 0; i < m_page.images.size(); ++i)
     {
-        const std::string& src = m_page.images[i].src;
-        if (src.empty())
+        const PageImage& image = m_page.images[i];
+        if (image.src.empty())
             continue;
-        const std::string url = ResolveLink(base, src);
+        const std::string url = ResolveLink(base, image.src);
+        // Pixels are laid onto the colour they stand on: one source per address and colour.
+        const int background = image.background != kNoPageColour ? image.background : BackgroundOf(m_page);
         size_t source = 0;
-        while (source < m_sources.size() && m_sources[source].url != url)
+        while (source < m_sources.size() &&
+               (m_sources[source].url != url || m_sources[source].background != background))
             ++source;
         if (source == m_sources.size())
         {
@@ -273,6 +276,7 @@ void CHtmlView::FetchImages(const std::string& base)
             }
             ImageSource added;
             added.url = url;
+            added.background = background;
             m_sources.push_back(added);
             FetchImage(source);
         }
@@ -288,7 +292,7 @@ void CHtmlView::FetchImage(size_t source)
     request.serial = m_serial;
     request.url = image.url;
     request.image = int(source);
-    request.background = unsigned(BackgroundOf(m_page));
+    request.background = unsigned(image.background);
     // Images come from where pages do: the web, never local files.
     if (!SplitWebUrl(image.url, &parts) || !StartPageFetch(m_hWnd, request))
     {

@@ -100,6 +100,7 @@ private:
     struct ImageSource
     {
         std::string url;
+        int background = 0;  // 0xRRGGBB its pixels are laid onto
         HtmlImageStatus status = HTML_IMAGE_PENDING;
         WebImagePixels pixels;
         int redirects = 0;

@@ -505,6 +505,7 @@ private:
         PushRun(PAGE_RUN_CELL, int(m_page.cells.size()) - 1);
         m_aligns.push_back(OpenAlign{"td", cell.align, m_tables.size()});
         table.cellOpen = true;
+        table.cellBackground = cell.background;
         table.header = tag && tag->name == "th";
         if (table.header)
             ++m_bold;
@@ -551,6 +552,7 @@ private:
                 m_page.tables.push_back(table);
                 PushRun(PAGE_RUN_TABLE, int(m_page.tables.size()) - 1);
                 m_tables.push_back(OpenTable());
+                m_tables.back().background = table.background;
                 m_space = false;
                 return true;
             }
@@ -593,12 +595,27 @@ private:
         image.alt = tag.Get("alt");
         image.width = ReadLength(tag.Get("width"));
         image.height = ReadLength(tag.Get("height"));
+        image.background = BackgroundHere();
         SpaceBefore();
         m_page.images.push_back(image);
         PushRun(PAGE_RUN_IMAGE, int(m_page.images.size()) - 1);
         // The alt text is what a link around the image is called.
         if (m_link >= 0)
             m_page.links[size_t(m_link)].text += image.alt;
+    }
+
+    // The colour of the innermost cell or table that has one.
+    int BackgroundHere() const
+    {
+        for (size_t i = m_tables.size(); i > 0; --i)
+        {
+            const OpenTable& table = m_tables[i - 1];
+            if (table.cellOpen && table.cellBackground != kNoPageColour)
+                return table.cellBackground;
+            if (table.background != kNoPageColour)
+                return table.background;
+        }
+        return kNoPageColour;
     }
 
     void AddRule()
@@ -747,6 +764,8 @@ private:
         std::string rowAlign;
         int rowBackground = kNoPageColour;
         int rowHeight = 0;
+        int background = kNoPageColour;
+        int cellBackground = kNoPageColour;
     };
 
     static constexpr size_t kMaxAligns = 256;

@@ -33,16 +33,17 @@ struct PageLength
     bool percent = false;
 };
 
+// A bgcolor attribute as 0xRRGGBB, or this when none (or none we can read).
+constexpr int kNoPageColour = -1;
+
 struct PageImage
 {
     std::string src;  // as written
     std::string alt;  // UTF-8
     PageLength width;
     PageLength height;
+    int background = kNoPageColour;  // what it stands on: its cell's or table's colour, else kNoPageColour (the page's)
 };
-
-// A bgcolor attribute as 0xRRGGBB, or this when none (or none we can read).
-constexpr int kNoPageColour = -1;
 
 struct PageTable
 {

@@ -265,15 +265,22 @@ TEST(PageText, BackgroundColoursOfTheBodyTablesRowsAndCells)
 
     const PageText page = ParsePageHtml(
         "<table bgcolor=#102030><tr bgcolor=red height=40><td>a<td bgcolor=blue height=25 rowspan=3>b"
-        "<td height=10%>c</tr><tr><td rowspan=0 height=99999>d<td rowspan=1000>e</table>");
-    ASSERT_EQ(page.tables.size(), 1u);
+        "<td height=10%>c</tr><tr><td rowspan=0 height=99999>d<td rowspan=1000>e</table>"
+        "<table bgcolor=#000001><tr><td><img src=outer><table><tr><td bgcolor=#000002><img src=inner></table>"
+        "<img src=after></table><img src=page>");
+    ASSERT_EQ(page.tables.size(), 3u);
     EXPECT_EQ(page.tables[0].background, 0x102030);
+    // Images are laid onto the colour of the innermost cell or table that has one.
+    const int under[] = {0x000001, 0x000002, 0x000001, kNoPageColour};
+    ASSERT_EQ(page.images.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(page.images[i].background, under[i]) << page.images[i].src;
     const struct
     {
         int background, height, rowspan;
     } cells[] = {{0xFF0000, 40, 1}, {0x0000FF, 25, 3}, {0xFF0000, 40, 1}, {kNoPageColour, kMaxPageLength, 1},
                  {kNoPageColour, 0, kMaxRowSpan}};
-    ASSERT_EQ(page.cells.size(), 5u);
+    ASSERT_EQ(page.cells.size(), 7u);
     for (size_t i = 0; i < 5; ++i)
     {
         EXPECT_EQ(page.cells[i].background, cells[i].background) << i;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wincodec.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -389,6 +390,93 @@ TEST_F(HtmlViewImageTest, APageHoldsAtMostFourMillionImagePixels)
         kWaitMs));
     EXPECT_EQ(shown, 4);
     EXPECT_EQ(failed, 1);
+}
+
+// The heights of the bands of rows above limit that hold pixels other than
+// the background, top to bottom, with the widest such row of each band.
+std::vector<SIZE> TextBands(const CPrintedView& printed, int right, int limit, COLORREF background)
+{
+    std::vector<SIZE> bands;
+    bool inBand = false;
+    for (int y = 0; y < limit; ++y)
+    {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < right; ++x)
+            if (printed.At(x, y) != background)
+            {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        if (first < 0)
+        {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.push_back(SIZE{0, 0});
+        inBand = true;
+        bands.back().cx = std::max<LONG>(bands.back().cx, last - first + 1);
+        ++bands.back().cy;
+    }
+    return bands;
+}
+
+TEST_F(HtmlViewImageTest, HeadingsBackgroundsAndSpanningCellsAreDrawn)
+{
+    // panes.html: a yellow page, an h1 and a paragraph of the same text, then
+    // a blue table 200 wide: a green cell 50 wide and 80 high spanning two
+    // rows, beside a red row (its colour) and a row of none, with the image
+    // in the middle of the green cell; in the red row, a picture whose left
+    // half is transparent.
+    m_view.Navigate2(Peer().Url("/panes.html").c_str());
+    ASSERT_TRUE(WaitCompleted(1));
+    ASSERT_EQ(m_view.GetImageCount(), 2);
+    const COLORREF yellow = RGB(255, 255, 0);
+    const COLORREF green = RGB(0, 255, 0);
+    struct Spot
+    {
+        int dx, dy;  // from the table's top left
+        COLORREF colour;
+        const char* what;
+    };
+    const Spot spots[] = {
+        {250, 40, yellow, "the page beside the table"},  {45, 5, green, "the spanning cell, top"},
+        {45, 75, green, "the spanning cell, second row"}, {100, 20, kRed, "the first row's colour"},
+        {100, 62, kBlue, "the table's colour under the second row"}, {100, 85, yellow, "the page below the table"},
+        {10, 40, kRed, "the image's left half"},         {30, 40, kBlue, "the image's right half"},
+    };
+    std::string wrong = "not drawn";
+    std::vector<SIZE> bands;
+    // The display of a busy machine catches up in its own time.
+    PumpUntil(
+        [&] {
+            RECT image;
+            RECT clear;
+            if (m_view.GetImageStatus(0) != HTML_IMAGE_SHOWN || !m_view.GetImageRect(0, &image) ||
+                m_view.GetImageStatus(1) != HTML_IMAGE_SHOWN || !m_view.GetImageRect(1, &clear))
+                return false;
+            const int left = image.left;
+            const int top = image.top - 30;
+            CPrintedView printed(m_view);
+            wrong.clear();
+            for (const Spot& spot : spots)
+                if (printed.At(left + spot.dx, top + spot.dy) != spot.colour)
+                    wrong += std::string(spot.what) + "; ";
+            // The transparent half shows the colour the picture stands on.
+            const int middle = (clear.top + clear.bottom) / 2;
+            if (printed.At(clear.left + 5, middle) != kRed || printed.At(clear.right - 5, middle) != kBlue)
+                wrong += "the transparent picture; ";
+            bands = TextBands(printed, left + 200, top, yellow);
+            return wrong.empty();
+        },
+        kWaitMs);
+    EXPECT_EQ(wrong, "");
+    // The heading's text stands higher and wider than the same text in a paragraph.
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_GE(bands[0].cy * 2, bands[1].cy * 3);
+    EXPECT_GE(bands[0].cx * 2, bands[1].cx * 3);
 }
 
 // A picture written by the system's own JPEG encoder.
