@@ -407,6 +407,13 @@ private:
         return length;
     }
 
+    // A height in pixels; 0 for none or a percentage (of a height nothing gives).
+    static int ReadPixels(const std::string& value)
+    {
+        const PageLength length = ReadLength(value);
+        return length.percent ? 0 : length.value;
+    }
+
     // "#RRGGBB", "RRGGBB", "#RGB" or one of the sixteen colour names.
     static int ReadColour(const std::string& value)
     {
@@ -485,8 +492,7 @@ private:
         if (tag)
         {
             cell.width = ReadLength(tag->Get("width"));
-            const PageLength height = ReadLength(tag->Get("height"));
-            cell.height = height.percent ? 0 : height.value;
+            cell.height = ReadPixels(tag->Get("height"));
             if (cell.height == 0)
                 cell.height = table.rowHeight;
             cell.colspan = std::max(1, ReadCount(tag->Get("colspan"), 1, kMaxColSpan));
@@ -577,8 +583,7 @@ private:
             table.rowOpen = false;
             table.rowAlign = tag.end ? std::string() : tag.Get("align");
             table.rowBackground = tag.end ? kNoPageColour : ReadColour(tag.Get("bgcolor"));
-            const PageLength height = ReadLength(tag.end ? std::string() : tag.Get("height"));
-            table.rowHeight = height.percent ? 0 : height.value;
+            table.rowHeight = tag.end ? 0 : ReadPixels(tag.Get("height"));
         }
         else if (!tag.end)
             OpenCell(&tag);
