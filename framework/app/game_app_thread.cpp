@@ -9,7 +9,8 @@
 namespace
 {
 const DWORD kStopWaitMs = 1000;
-const DWORD kLogLockWaitMs = 5000;
+const DWORD kEndWaitMs = 6000;
+const DWORD kLogLockWaitMs = 1000;
 // The one communication thread: null before it starts and after it stops.
 CGameCommThread* g_commThread = nullptr;
 
@@ -58,20 +59,22 @@ void CGameApp::StopCommThread()
         return;
     g_commThread = nullptr;
     thread->PostThreadMessage(WM_COMM_QUIT, 0, 0);
-    if (::WaitForSingleObject(thread->m_hThread, kStopWaitMs) == WAIT_OBJECT_0)
+    // A thread that is still busy may be anywhere, in the heap as much as in
+    // the log, and stopped there it would leave a lock owned for ever: every
+    // later call that needs it would hang the exit. So it gets time to end by
+    // itself; one that still runs then is stopped only while this thread
+    // holds the log's lock, and one that keeps that lock even longer is left
+    // to run, and its object with it.
+    if (::WaitForSingleObject(thread->m_hThread, kEndWaitMs) == WAIT_OBJECT_0)
     {
         delete thread;
         return;
     }
-    // Stopped inside a log write, the thread would leave the log's lock owned
-    // for ever and every later log call would hang: it is stopped only while
-    // this thread holds that lock. A thread that keeps the lock longer is left
-    // to run, and its object with it.
     if (!HoldLogLock(kLogLockWaitMs))
         return;
     ::TerminateThread(thread->m_hThread, 1);
     ::WaitForSingleObject(thread->m_hThread, kStopWaitMs);
     LogLockLeave();
-    LogWrite("communication thread did not end within %lu ms; terminated", static_cast<unsigned long>(kStopWaitMs));
+    LogWrite("communication thread did not end within %lu ms; terminated", static_cast<unsigned long>(kEndWaitMs));
     delete thread;
 }

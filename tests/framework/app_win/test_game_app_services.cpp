@@ -106,7 +106,7 @@ TEST(GameAppTest, StoppingAThreadThatIsInsideTheLogStillLetsTheExitFinish)
     ASSERT_TRUE(app.StartCommThread());
     g_heldThread = app.GetCommThread()->m_nThreadID;
     LogSetClock(HoldingClock);
-    // The thread logs the wait text and stays inside the log past the stop's wait.
+    // The thread logs the wait text and stays inside the log after the stop is asked.
     app.ShowWaitText("正在连接游戏服务器......", TRUE);
     ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(g_inside, 30000));
     std::thread letGo([] {
@@ -115,7 +115,7 @@ TEST(GameAppTest, StoppingAThreadThatIsInsideTheLogStillLetsTheExitFinish)
     });
     app.StopCommThread();
     EXPECT_EQ(nullptr, app.GetCommThread());
-    // The stop waited for the thread to leave the log before it stopped it.
+    // The stop gave the thread time to leave the log: it was not stopped inside it.
     EXPECT_FALSE(g_insideNow) << "the thread was stopped inside a log write";
     // The exit's last log steps finish whatever happened to the thread.
     std::atomic<bool> finished{false};
