@@ -183,6 +183,98 @@ COLORREF Face()
     return ::GetSysColor(Windows4() ? COLOR_BTNFACE : COLOR_MENU);
 }
 
+// The brush where the source is black, the destination where it is white.
+const DWORD BRUSH_WHERE_SOURCE_BLACK = 0x00B8074A;
+
+// Embossing paints the image's shape twice: lit one pixel down and right,
+// then shaded in place.
+const struct
+{
+    int offset;
+    int colour;
+} EMBOSS_PASSES[] = {{1, COLOR_BTNHIGHLIGHT}, {0, COLOR_BTNSHADOW}};
+
+// The pixels of a W x H rendering that are neither the face colour nor the
+// highlight, row by row.
+std::vector<bool> ImageShape(CDC* rendered, COLORREF face)
+{
+    const COLORREF lit = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF buttonFace = ::GetSysColor(COLOR_BTNFACE);
+    std::vector<bool> shape(static_cast<size_t>(W * H));
+    for (int j = 0; j < H; j++)
+    {
+        for (int i = 0; i < W; i++)
+        {
+            const COLORREF c = rendered->GetPixel(i, j);
+            shape[static_cast<size_t>(j * W + i)] = c != face && c != buttonFace && c != lit;
+        }
+    }
+    return shape;
+}
+
+void EmbossPixels(CDC* dc, const std::vector<bool>& shape, int x, int y)
+{
+    for (const auto& pass : EMBOSS_PASSES)
+    {
+        const COLORREF colour = ::GetSysColor(pass.colour);
+        for (int j = 0; j < H; j++)
+            for (int i = 0; i < W; i++)
+                if (shape[static_cast<size_t>(j * W + i)])
+                    dc->SetPixel(x + i + pass.offset, y + j + pass.offset, colour);
+    }
+}
+
+// The same passes, each one blit of its colour through a one-bit DIB whose
+// clear bits are the shape.
+void EmbossThroughDib(CDC* dc, const std::vector<bool>& shape, int x, int y)
+{
+    struct
+    {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[2];
+    } info = {};
+    info.header.biSize = sizeof info.header;
+    info.header.biWidth = W;
+    info.header.biHeight = -H; // top-down
+    info.header.biPlanes = 1;
+    info.header.biBitCount = 1;
+    info.header.biCompression = BI_RGB;
+    info.header.biClrUsed = 2;
+    info.colours[1] = {255, 255, 255, 0};
+    void* bits = nullptr;
+    HBITMAP dib = ::CreateDIBSection(*dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC mask = dib ? ::CreateCompatibleDC(*dc) : nullptr;
+    if (!mask)
+    {
+        if (dib)
+            ::DeleteObject(dib);
+        return;
+    }
+    const int stride = (W + 31) / 32 * 4;
+    auto* rows = static_cast<BYTE*>(bits);
+    std::fill(rows, rows + stride * H, BYTE(0));
+    for (int j = 0; j < H; j++)
+        for (int i = 0; i < W; i++)
+            if (!shape[static_cast<size_t>(j * W + i)])
+                rows[j * stride + i / 8] |= static_cast<BYTE>(0x80 >> (i % 8));
+    HGDIOBJ oldMask = ::SelectObject(mask, dib);
+    // A one-bit source counts as black where clear and white where set.
+    const COLORREF oldText = dc->SetTextColor(RGB(0, 0, 0));
+    const COLORREF oldBk = dc->SetBkColor(RGB(255, 255, 255));
+    for (const auto& pass : EMBOSS_PASSES)
+    {
+        CBrush brush(::GetSysColor(pass.colour));
+        HGDIOBJ oldBrush = dc->SelectObject(&brush);
+        ::BitBlt(*dc, x + pass.offset, y + pass.offset, W, H, mask, 0, 0, BRUSH_WHERE_SOURCE_BLACK);
+        dc->SelectObject(oldBrush);
+    }
+    dc->SetTextColor(oldText);
+    dc->SetBkColor(oldBk);
+    ::SelectObject(mask, oldMask);
+    ::DeleteDC(mask);
+    ::DeleteObject(dib);
+}
+
 void DrawCheck(CDC* dc, HMENU menu, UINT id, int tickX, int bulletX, int y)
 {
     const COLORREF colour = ::GetSysColor(COLOR_MENUTEXT);
@@ -608,7 +700,6 @@ void CIconMenu::DrawImage(CDC* dc, CImageList* images, int index, int x, int y, 
         images->Draw(dc, index, CPoint(x, y), ILD_TRANSPARENT);
         return;
     }
-    // Embossed: the image's shape lit one pixel down and right, then shaded in place.
     CDC mem;
     CBitmap bitmap;
     if (!mem.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, W, H))
@@ -617,26 +708,13 @@ void CIconMenu::DrawImage(CDC* dc, CImageList* images, int index, int x, int y, 
     // Rendered over the face colour, so that only the image counts as shape.
     mem.FillSolidRect(0, 0, W, H, face);
     images->Draw(&mem, index, CPoint(0, 0), ILD_TRANSPARENT);
-    dc->FillSolidRect(x, y, W, H, face);
-    const COLORREF lit = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    const COLORREF shade = ::GetSysColor(COLOR_BTNSHADOW);
-    for (int pass = 0; pass < 2; pass++)
-    {
-        for (int j = 0; j < H; j++)
-        {
-            for (int i = 0; i < W; i++)
-            {
-                const COLORREF c = mem.GetPixel(i, j);
-                if (c == face || c == ::GetSysColor(COLOR_BTNFACE) || c == lit)
-                    continue;
-                if (pass == 0)
-                    dc->SetPixel(x + i + 1, y + j + 1, lit);
-                else
-                    dc->SetPixel(x + i, y + j, shade);
-            }
-        }
-    }
+    const std::vector<bool> shape = ImageShape(&mem, face);
     mem.SelectObject(old);
+    dc->FillSolidRect(x, y, W, H, face);
+    if (m_embossedDib)
+        EmbossThroughDib(dc, shape, x, y);
+    else
+        EmbossPixels(dc, shape, x, y);
 }
 
 void CIconMenu::DrawExtraImages(CDC* dc, const CIconMenuItem* item, const CRect& text, int y, bool greyed,

@@ -56,6 +56,9 @@ public:
     void SetMaskColour(COLORREF colour);
     // Image sources of the items added from here on are icon handles.
     void SetIconMode(BOOL on) { m_iconMode = on; }
+    // Greyed images are embossed through a one-bit DIB of their shape
+    // instead of pixel by pixel; the look is the same.
+    void SetEmbossedDib(BOOL on) { m_embossedDib = on; }
     // A checked item without image draws image 0 (1 when selected) of the
     // list when both indexes are positive; the menu owns the list, which
     // its submenus share.
@@ -100,6 +103,7 @@ private:
     std::vector<std::unique_ptr<CIconMenu>> m_subMenus;
     COLORREF m_maskColour = RGB(192, 192, 192);
     BOOL m_useMaskColour = FALSE;
+    BOOL m_embossedDib = FALSE;
     CImageList* m_checkImages = nullptr;
     BOOL m_checkImagesShared = FALSE;
     int m_checkIndexes[2] = {-1, -1};

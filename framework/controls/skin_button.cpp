@@ -678,12 +678,14 @@ void CSkinButton::OnMouseMove(UINT flags, CPoint point)
     if ((flags & MK_LBUTTON) && !m_hovered)
         return;
     // The mouse is over the button when it lies in the window rectangle,
-    // borders included.
+    // borders included, and the button is the window there: a popup lying
+    // over the button keeps it dark.
     CRect window;
     GetWindowRect(&window);
     POINT screen = {point.x, point.y};
     ::ClientToScreen(m_hWnd, &screen);
-    if (window.PtInRect(CPoint(screen.x, screen.y)) && (m_hoverInactive || ::GetActiveWindow()))
+    const bool over = window.PtInRect(CPoint(screen.x, screen.y)) && ::WindowFromPoint(screen) == m_hWnd;
+    if (over && (m_hoverInactive || ::GetActiveWindow()))
     {
         if (m_hovered)
             return;

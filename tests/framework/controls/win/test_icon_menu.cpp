@@ -472,6 +472,39 @@ TEST_F(IconMenuTest, RealPopupDrawsItemImages)
     }
 }
 
+// A greyed item's image shows embossed in the popup, drawn pixel by pixel
+// or through a one-bit DIB: its shape lit one pixel down and right, then
+// shaded in place.
+TEST_F(IconMenuTest, RealPopupEmbossesGreyedImages)
+{
+    std::unique_ptr<CImageList> red(SolidImages({RGB(255, 0, 0)}));
+    ASSERT_TRUE(m_menu.ModifyMenu(nullptr, 1905, red.get(), 0));
+    m_popup->EnableMenuItem(1905, MF_BYCOMMAND | MF_GRAYED);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF lit = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF shade = GetSysColor(COLOR_BTNSHADOW);
+    ASSERT_NE(lit, face);
+    ASSERT_NE(shade, face);
+    for (const BOOL dib : {FALSE, TRUE})
+    {
+        m_popup->SetEmbossedDib(dib);
+        MenuSeen seen;
+        seen.awaited = {1900, 1905};
+        ShowMenu(*m_popup, &seen);
+        ASSERT_FALSE(seen.timedOut) << dib;
+        const int h = seen.places[1905].bottom - seen.places[1905].top;
+        const int x = 2, y = std::max(0, (h - 15 - 4) / 2) + 2; // both looks: at (L+2, T+o+2)
+        struct Point
+        {
+            int dx, dy;
+            COLORREF expected;
+        } points[] = {{0, 0, shade}, {8, 7, shade}, {15, 14, shade}, {16, 15, lit}, {16, 7, lit},
+                      {8, 15, lit},  {16, 0, face}, {0, 15, face}};
+        for (const Point& p : points)
+            EXPECT_EQ(seen.At(1905, x + p.dx, y + p.dy), p.expected) << dib << " " << p.dx << "," << p.dy;
+    }
+}
+
 // A check image list set before loading serves every loaded level: image 0
 // on a checked item, image 1 when it is selected; the tick otherwise.
 TEST(IconMenuCheckImages, SetBeforeLoadingServeTheLoadedLevels)

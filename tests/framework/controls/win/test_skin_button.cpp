@@ -111,8 +111,15 @@ class SkinButtonTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "buttons", WS_POPUP, CRect(40, 560, 240, 660), nullptr, 0));
+        ASSERT_TRUE(m_parent.CreateEx(WS_EX_TOPMOST, nullptr, "buttons", WS_POPUP, CRect(40, 560, 240, 660), nullptr,
+                                      0));
         m_parent.button = &m_button;
+        // On top and shown, so that the button is the window under the points it is hovered at.
+        ShowOnTop(m_parent);
+    }
+    static void ShowOnTop(CWnd& wnd)
+    {
+        wnd.SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
     void Make(DWORD type, const char* caption = "OK")
     {
@@ -236,6 +243,42 @@ TEST_F(SkinButtonTest, HoverIsJudgedOnTheWindowRectangleBordersIncluded)
     CCanvas left(W, H);
     Draw(left, 0);
     EXPECT_EQ(left.At(1, 1), PLAIN);
+}
+
+// A popup lying over the right half of the button: the mouse there is over
+// the popup, not the button, also while the button holds the capture.
+TEST_F(SkinButtonTest, AWindowOverTheButtonKeepsItUnlit)
+{
+    Make(BS_PUSHBUTTON);
+    CWnd cover;
+    ASSERT_TRUE(cover.CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, "cover", WS_POPUP,
+                               CRect(40 + W / 2, 550, 40 + W + 30, 600), nullptr, 0));
+    ShowOnTop(cover);
+    const int uncovered = 5, covered = W / 2 + 10;
+    struct Step
+    {
+        int x;
+        UINT keys;
+        bool coverShown;
+        bool lit;
+    } steps[] = {
+        {covered, 0, true, false},          // never lit under the popup
+        {uncovered, 0, true, true},         // lit where the button shows
+        {covered, 0, true, false},          // moving under the popup leaves it
+        {uncovered, 0, true, true},
+        {covered, MK_LBUTTON, true, false}, // a press dragged under the popup too
+        {covered, 0, false, true},          // the same point once the popup is gone
+    };
+    for (const Step& step : steps)
+    {
+        if (!step.coverShown)
+            cover.ShowWindow(SW_HIDE);
+        Hover(step.x, 5, step.keys);
+        CCanvas canvas(W, H);
+        Draw(canvas, 0);
+        EXPECT_EQ(canvas.At(1, 1), step.lit ? HOT : PLAIN) << step.x << " " << step.keys << " " << step.coverShown;
+    }
+    cover.DestroyWindow();
 }
 
 TEST_F(SkinButtonTest, TheUrlIsKeptCutAndCleared)
@@ -736,7 +779,8 @@ protected:
 TEST_F(SkinButtonTest, FlatBorderAndFocusRectangleFollowTheirSwitches)
 {
     CBorderCounter button;
-    ASSERT_TRUE(button.Create("", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, W, H), &m_parent, ID + 2));
+    // Shown, so that the mouse can be over it.
+    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, W, H), &m_parent, ID + 2));
     button.SetColor(BTN_COLOR_FOCUS_BK, FOCUS);
     auto draw = [&](UINT state) {
         CCanvas canvas(W, H);
