@@ -731,8 +731,8 @@ void CSkinButton::OpenDropDownMenu()
     m_menuShown = false;
     Invalidate();
     UpdateWindow();
-    // A menu dismissed without a choice sends no command.
-    if (command && m_menuOwner)
+    // A menu dismissed without a choice posts command 0.
+    if (m_menuOwner)
         ::PostMessageA(m_menuOwner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }
 

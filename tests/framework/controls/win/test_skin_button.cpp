@@ -671,10 +671,10 @@ TEST_F(SkinButtonTest, ClickOpensTheMenuBelowAndTheChoiceReachesTheOwner)
         // The click itself reached the parent as usual.
         EXPECT_TRUE(m_parent.HasCommand(MAKEWPARAM(ID, BN_CLICKED))) << c.command;
 
-        // The choice comes posted; a dismissed menu posts nothing.
+        // The choice comes posted; a dismissed menu posts command 0.
         MSG msg;
         const DWORD start = ::GetTickCount();
-        while (c.command && !m_parent.HasCommand(c.command) && ::GetTickCount() - start < 60000)
+        while (!m_parent.HasCommand(c.command) && ::GetTickCount() - start < 60000)
         {
             while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
                 ::DispatchMessageA(&msg);
@@ -682,10 +682,7 @@ TEST_F(SkinButtonTest, ClickOpensTheMenuBelowAndTheChoiceReachesTheOwner)
         }
         while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
             ::DispatchMessageA(&msg);
-        if (c.command)
-        {
-            EXPECT_TRUE(m_parent.HasCommand(c.command)) << c.command;
-        }
+        EXPECT_TRUE(m_parent.HasCommand(c.command)) << c.command;
         for (const auto& command : m_parent.commands)
             EXPECT_TRUE(command.first == MAKEWPARAM(ID, BN_CLICKED) || command.first == c.command) << command.first;
 
