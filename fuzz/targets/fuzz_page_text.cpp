@@ -79,7 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PageCodePage(text.substr(0, 64), text);
     const PageText page = (choice & 1) ? ParsePagePlainText(text) : ParsePageHtml(text);
     for (const PageRun& run : page.runs)
+    {
         FUZZ_CHECK(run.link >= -1 && run.link < static_cast<int>(page.links.size()));
+        FUZZ_CHECK(run.heading >= 0 && run.heading <= kMaxHeading);
+        const int shown = ShownTextColour(page, run.colour, run.link >= 0);
+        FUZZ_CHECK(shown >= 0 && shown <= 0xFFFFFF);
+    }
+    const int step = FontSizeStep(text.substr(0, 16));
+    FUZZ_CHECK(step >= -1 && step <= kMaxHeading);
     CheckLayout(page, (choice >> 1) * 8);
     const std::string base = page.baseHref.empty() ? "http://game.example/dir/page.html" : page.baseHref;
     CheckUrl(base);

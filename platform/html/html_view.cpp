@@ -15,8 +15,6 @@ namespace
 const int kMaxRedirects = 5;
 const UINT_PTR kRefreshTimer = 1;
 const UINT kProgramCodePage = 936;
-const COLORREF kTextColour = RGB(0, 0, 0);
-const COLORREF kLinkColour = RGB(0, 0, 204);
 const int kPageColour = 0xFFFFFF;  // unless the page names its own
 const COLORREF kRuleColour = RGB(160, 160, 160);
 // Image addresses fetched per page, and the pixels they may hold together;
@@ -556,7 +554,7 @@ void CHtmlView::DrawPage(HDC dc, const RECT& client)
         {
         case FLOW_BOX_TEXT:
             ::SelectObject(dc, m_fonts[box.heading][box.bold ? 1 : 0][link ? 1 : 0]);
-            ::SetTextColor(dc, link ? kLinkColour : kTextColour);
+            ::SetTextColor(dc, ColourOf(ShownTextColour(m_page, box.colour, link)));
             ::ExtTextOutW(dc, rect.left, rect.top, 0, nullptr, box.text.c_str(), UINT(box.text.size()), nullptr);
             break;
         case FLOW_BOX_IMAGE:
@@ -578,7 +576,7 @@ void CHtmlView::DrawPage(HDC dc, const RECT& client)
             else if (status == HTML_IMAGE_FAILED && !box.text.empty())
             {
                 ::SelectObject(dc, m_fonts[0][0][link ? 1 : 0]);
-                ::SetTextColor(dc, link ? kLinkColour : kTextColour);
+                ::SetTextColor(dc, ColourOf(ShownTextColour(m_page, box.colour, link)));
                 ::ExtTextOutW(dc, rect.left, rect.top, ETO_CLIPPED, &rect, box.text.c_str(), UINT(box.text.size()),
                               nullptr);
             }

@@ -133,6 +133,7 @@ private:
                 box.link = run.link;
                 box.bold = run.bold;
                 box.heading = heading;
+                box.colour = run.colour;
                 Add(box, m_flow.m_measure.TextWidth(box.text.c_str(), count, run.bold, heading),
                     m_flow.m_lineHeights[heading], run.align);
                 from += count;
@@ -248,6 +249,7 @@ private:
         box.link = run.link;
         box.image = run.index;
         box.text = WidenUtf8(image.alt);
+        box.colour = run.colour;
         line->Add(box, width, height, run.align);
     }
 

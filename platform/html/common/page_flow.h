@@ -3,7 +3,7 @@
 // images wrapped and aligned, rules, headings in larger fonts, and tables with
 // their columns sized from the width attributes and what the cells hold, rows
 // from the height attributes, cells spanning rows and columns, and coloured
-// backgrounds. The measures come from the
+// backgrounds; text keeps its font's size and colour. The measures come from the
 // caller (the view's fonts and the images it has decoded).
 #include <string>
 #include <vector>
@@ -31,7 +31,9 @@ struct FlowBox
     bool bold = false;
     int heading = 0;
     int image = -1;                // PageText::images
-    int colour = kNoPageColour;    // of a fill, 0xRRGGBB
+    // 0xRRGGBB of a fill; of a text or an image's alt text its own
+    // (kNoPageColour: the page's text or link colour, ShownTextColour).
+    int colour = kNoPageColour;
 };
 
 // The size of a heading's font against the page's: h1 twice as large, h6 two

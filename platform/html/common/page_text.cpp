@@ -315,12 +315,16 @@ private:
             m_pre = tag.end ? (m_pre > 0 ? m_pre - 1 : 0) : m_pre + 1;
         if (n == "a")
             OpenLink(tag);
+        else if (n == "font")
+            ApplyFont(tag);
         else if (n == "img" && !tag.end)
             AddImage(tag);
         else if (n == "body" && !tag.end && !m_bodySeen)
         {
             m_bodySeen = true;
             m_page.background = ReadColour(tag.Get("bgcolor"));
+            m_page.textColour = ReadColour(tag.Get("text"));
+            m_page.linkColour = ReadColour(tag.Get("link"));
         }
         else if (n == "base" && !tag.end && m_page.baseHref.empty())
             m_page.baseHref = tag.Get("href");
@@ -333,6 +337,59 @@ private:
     {
         m_heading = level;
         m_headingTables = m_tables.size();
+        m_headingFonts = m_fonts.size();
+    }
+
+    // An end tag closes the innermost font of the cell it is in, however the
+    // tags around it are nested; fonts beyond the bound are not opened.
+    void ApplyFont(const Tag& tag)
+    {
+        if (tag.end)
+        {
+            if (!m_fonts.empty() && m_fonts.back().table == m_tables.size())
+                DropFonts(m_fonts.size() - 1);
+            return;
+        }
+        if (m_fonts.size() < size_t(kMaxFontDepth))
+            m_fonts.push_back(OpenFont{ReadColour(tag.Get("color")), FontSizeStep(tag.Get("size")), m_tables.size()});
+    }
+
+    void DropFonts(size_t keep)
+    {
+        if (m_fonts.size() > keep)
+            m_fonts.resize(keep);
+        m_headingFonts = std::min(m_headingFonts, keep);
+        m_linkFonts = std::min(m_linkFonts, keep);
+    }
+
+    // Drops the fonts opened while this many tables or more were open.
+    void DropFontsOf(size_t tables)
+    {
+        size_t keep = m_fonts.size();
+        while (keep > 0 && m_fonts[keep - 1].table >= tables)
+            --keep;
+        DropFonts(keep);
+    }
+
+    // The innermost font colour; a link keeps the page's link colour unless a
+    // font inside the link names one.
+    int Colour() const
+    {
+        const size_t from = m_link >= 0 ? m_linkFonts : 0;
+        for (size_t i = m_fonts.size(); i > from; --i)
+            if (m_fonts[i - 1].colour != kNoPageColour)
+                return m_fonts[i - 1].colour;
+        return kNoPageColour;
+    }
+
+    // The innermost of a font size and a heading wins; like a heading's, a
+    // font's size does not reach into a table.
+    int SizeStep() const
+    {
+        for (size_t i = m_fonts.size(); i > 0 && m_fonts[i - 1].table == m_tables.size(); --i)
+            if (m_fonts[i - 1].step >= 0)
+                return Heading() > 0 && i - 1 < m_headingFonts ? Heading() : m_fonts[i - 1].step;
+        return Heading();
     }
 
     // Tables start with the plain font again, as browsers show older pages.
@@ -458,16 +515,18 @@ private:
         run.kind = kind;
         run.index = index;
         run.link = kind == PAGE_RUN_IMAGE ? m_link : -1;
+        run.colour = kind == PAGE_RUN_IMAGE ? Colour() : kNoPageColour;
         run.align = Align();
         m_page.runs.push_back(run);
     }
 
-    // Drops the alignments opened inside the current cell.
+    // Drops the alignments and fonts opened inside the current cell.
     void CloseCell()
     {
         OpenTable& table = m_tables.back();
         while (!m_aligns.empty() && m_aligns.back().table >= m_tables.size())
             m_aligns.pop_back();
+        DropFontsOf(m_tables.size());
         // A header cell's bold ends with it, closed or not.
         if (table.header && m_bold > 0)
             --m_bold;
@@ -487,6 +546,9 @@ private:
             PushRun(PAGE_RUN_ROW, -1);
             table.rowOpen = true;
         }
+        // Fonts between a table's cells colour none of them.
+        if (tag)
+            DropFontsOf(m_tables.size());
         PageCell cell;
         PageAlign align = PAGE_ALIGN_LEFT;
         if (tag)
@@ -532,6 +594,7 @@ private:
         m_tables.pop_back();
         while (!m_aligns.empty() && m_aligns.back().table > m_tables.size())
             m_aligns.pop_back();
+        DropFontsOf(m_tables.size() + 1);
         PushRun(PAGE_RUN_TABLE_END, -1);
         m_space = false;
     }
@@ -639,6 +702,7 @@ private:
             return;
         m_page.links.push_back(PageLink{href, std::string(), tag.Get("target")});
         m_link = int(m_page.links.size()) - 1;
+        m_linkFonts = m_fonts.size();
     }
 
     static bool IsInline(PageRunKind kind)
@@ -661,9 +725,11 @@ private:
             else
             {
                 const int link = m_page.runs.back().link;
+                const int colour = m_page.runs.back().colour;
                 PushRun(PAGE_RUN_TEXT, -1);
                 m_page.runs.back().text = " ";
                 m_page.runs.back().link = link;
+                m_page.runs.back().colour = colour;
             }
             if (m_page.runs.back().link >= 0 && m_page.runs.back().link == m_link)
                 m_page.links[size_t(m_link)].text += ' ';
@@ -739,7 +805,7 @@ private:
         {
             PageRun& last = m_page.runs.back();
             if (last.kind == PAGE_RUN_TEXT && last.link == m_link && last.bold == Bold() &&
-                last.heading == Heading() && last.align == Align())
+                last.heading == SizeStep() && last.colour == Colour() && last.align == Align())
             {
                 last.text += text;
                 return;
@@ -749,7 +815,8 @@ private:
         run.text = text;
         run.link = m_link;
         run.bold = Bold();
-        run.heading = Heading();
+        run.heading = SizeStep();
+        run.colour = Colour();
         run.align = Align();
         m_page.runs.push_back(run);
     }
@@ -773,6 +840,13 @@ private:
         int cellBackground = kNoPageColour;
     };
 
+    struct OpenFont
+    {
+        int colour;   // kNoPageColour: the one around it
+        int step;     // FontSizeStep, -1: the one around it
+        size_t table;  // how many tables were open
+    };
+
     static constexpr size_t kMaxAligns = 256;
 
     const std::string& m_html;
@@ -785,6 +859,9 @@ private:
     int m_bold = 0;
     int m_heading = 0;
     size_t m_headingTables = 0;  // how many tables were open at the heading
+    std::vector<OpenFont> m_fonts;
+    size_t m_headingFonts = 0;  // how many fonts were open at the heading
+    size_t m_linkFonts = 0;     // and at the link
     bool m_bodySeen = false;
     int m_pre = 0;
 };
@@ -833,6 +910,32 @@ PageText ParsePagePlainText(const std::string& text)
         at = line + 1;
     }
     return page;
+}
+
+int ShownTextColour(const PageText& page, int colour, bool link)
+{
+    if (colour != kNoPageColour)
+        return colour;
+    if (link)
+        return page.linkColour != kNoPageColour ? page.linkColour : 0x0000CC;
+    return page.textColour != kNoPageColour ? page.textColour : 0x000000;
+}
+
+int FontSizeStep(const std::string& value)
+{
+    size_t at = 0;
+    while (at < value.size() && IsBlank(value[at]))
+        ++at;
+    const char sign = at < value.size() && (value[at] == '+' || value[at] == '-') ? value[at++] : '\0';
+    if (at >= value.size() || value[at] < '0' || value[at] > '9')
+        return -1;
+    int number = 0;
+    while (at < value.size() && value[at] >= '0' && value[at] <= '9')
+        number = std::min(number * 10 + (value[at++] - '0'), 100);
+    // What follows the digits ("2px") is not read.
+    const int size = std::min(std::max(sign == '+' ? 3 + number : sign == '-' ? 3 - number : number, 1), 7);
+    static const int kStep[8] = {0, 6, 5, 0, 3, 2, 1, 1};
+    return kStep[size];
 }
 
 unsigned PageCodePage(const std::string& contentType, const std::string& head)

@@ -33,7 +33,8 @@ struct PageLength
     bool percent = false;
 };
 
-// A bgcolor attribute as 0xRRGGBB, or this when none (or none we can read).
+// A colour attribute (bgcolor, color, text, link) as 0xRRGGBB, or this when
+// none (or none we can read).
 constexpr int kNoPageColour = -1;
 
 struct PageImage
@@ -82,6 +83,8 @@ constexpr int kMaxTableDepth = 4;
 constexpr int kMaxColSpan = 64;
 constexpr int kMaxRowSpan = 64;
 constexpr int kMaxHeading = 6;
+// <font> elements open at once; further ones are read as text of the innermost.
+constexpr int kMaxFontDepth = 64;
 
 struct PageRun
 {
@@ -89,7 +92,10 @@ struct PageRun
     std::string text;  // UTF-8
     int link = -1;     // index into PageText::links, or -1
     bool bold = false;
-    int heading = 0;  // 1..kMaxHeading inside <h1>..<h6>, else 0
+    // The font's size as a step of the headings' scale: 1..kMaxHeading as in
+    // <h1>..<h6>, where a <font size> is mapped too; 0 the plain size.
+    int heading = 0;
+    int colour = kNoPageColour;  // of a <font color> in effect, else the page's text or link colour
     PageAlign align = PAGE_ALIGN_LEFT;  // of the line a text or image run is on
     int index = -1;                     // images, tables or cells, by kind
 };
@@ -121,7 +127,18 @@ struct PageText
     std::string baseHref;  // <base href>, empty when none
     PageRefresh refresh;
     int background = kNoPageColour;  // <body bgcolor>
+    int textColour = kNoPageColour;  // <body text>
+    int linkColour = kNoPageColour;  // <body link>
 };
+
+// The colour a text or link run of the page is drawn in: its own, else the
+// page's text or link colour, else black or blue.
+int ShownTextColour(const PageText& page, int colour, bool link);
+
+// A <font size>: 1..7 or a step up or down from 3 ("+2", "-1"), as a step of
+// the headings' scale (7 and 6 as <h1>, 3 plain, 1 as <h6>); -1 when it is
+// none of these.
+int FontSizeStep(const std::string& value);
 
 // The content of a refresh: "5", "0;url=a.html", "3; URL='b.html'". False
 // when it does not begin with a number of seconds.

@@ -225,6 +225,30 @@ TEST(PageFlow, RowsSpanHeightsAndBackgroundsOfTables)
     EXPECT_LT(fills[1], Find(flow, FLOW_BOX_TEXT, L"tall"));
 }
 
+TEST(PageFlow, TextKeepsItsFontColourAndSize)
+{
+    CFixedMeasure measure;
+    const PageFlow flow = Lay("<body text=white><font color=#123456 size=6>Big</font>plain<a href=x>link</a>"
+                              "<br><font color=#00ff00><img src=a alt=Alt></font>",
+                              300, measure);
+    // Size 6 is as large as an h1, but not bold: characters of 14, a line of 20.
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"Big"), {6, 6, 48, 26}, "size 6");
+    ExpectAt(Find(flow, FLOW_BOX_TEXT, L"plain"), {48, 16, 83, 26}, "plain text beside it");
+    const struct
+    {
+        const wchar_t* text;
+        int colour;
+    } cases[] = {{L"Big", 0x123456}, {L"plain", kNoPageColour}, {L"link", kNoPageColour}, {L"Alt", 0x00FF00}};
+    for (const auto& c : cases)
+    {
+        const FlowBox* box = Find(flow, FLOW_BOX_TEXT, c.text);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->colour, c.colour);
+    }
+    EXPECT_EQ(Find(flow, FLOW_BOX_TEXT, L"Big")->heading, 1);
+    EXPECT_FALSE(Find(flow, FLOW_BOX_TEXT, L"Big")->bold);
+}
+
 TEST(PageFlow, HostilePagesStayBounded)
 {
     CFixedMeasure measure;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace
 {
 // The page as one line of text: "|" a new line, "||" a new paragraph,
@@ -287,4 +289,102 @@ TEST(PageText, BackgroundColoursOfTheBodyTablesRowsAndCells)
         EXPECT_EQ(page.cells[i].height, cells[i].height) << i;
         EXPECT_EQ(page.cells[i].rowspan, cells[i].rowspan) << i;
     }
+}
+
+namespace
+{
+// The text runs as "text:colour:step", colour in hex or "-" for the page's.
+std::string Styled(const PageText& page)
+{
+    std::string out;
+    for (const PageRun& run : page.runs)
+    {
+        if (run.kind != PAGE_RUN_TEXT)
+            continue;
+        char colour[16] = "-";
+        if (run.colour != kNoPageColour)
+            std::snprintf(colour, sizeof colour, "%06X", unsigned(run.colour));
+        out += (out.empty() ? "" : " ") + run.text + ":" + colour + ":" + std::to_string(run.heading);
+    }
+    return out;
+}
+}  // namespace
+
+TEST(PageText, FontColoursAndSizesReachTheTextTheyHold)
+{
+    const PageCase cases[] = {
+        {"<font color=red>a</font>b", "a:FF0000:0 b:-:0"},
+        {"<font color='#fff'><b>x</font>y</b>", "x:FFFFFF:0 y:-:0"},
+        {"<font color=bogus>a<font color=blue>b</font>c</font>d", "a:-:0 b:0000FF:0 cd:-:0"},
+        // A link keeps the page's link colour unless a font inside it names one.
+        {"<font color=red><a href=x>l</a>t</font>", "l:-:0 t:FF0000:0"},
+        {"<a href=x><font color=white>l</font></a>", "l:FFFFFF:0"},
+        {"<font color=red><a href=x><font size=2>l</font></a></font>", "l:-:5"},
+        // Colours reach into tables; fonts opened in a cell end with it, and
+        // a cell's end tag closes none from outside.
+        {"<font color=red><table><tr><td>in</table></font>out", "in:FF0000:0 out:-:0"},
+        {"<table><tr><td><font color=lime>a<td>b</table>c", "a:00FF00:0 b:-:0 c:-:0"},
+        {"<font color=red><table><tr><td></font>x</table>y", "x:FF0000:0 y:FF0000:0"},
+        {"<table><font color=red><tr><td>a</table>", "a:-:0"},
+        {"<p><font color=navy>a<p>b</font>c", "a:000080:0 b:000080:0 c:-:0"},
+        // Sizes 1..7, steps from 3, anything else not a size.
+        {"<font size=1>a<font size=+2>b</font><font size=-1>c</font><font size=7>d<font size=99>e<font size=x>f",
+         "a:-:6 b:-:2 c:-:5 def:-:1"},
+        {"<font size=6>a</font><font size=4>b</font><font size='3'>c</font><font size=0>d</font>"
+         "<font size=' +1px'>e</font><font size=-9>f</font><font size=''>g",
+         "a:-:1 b:-:3 c:-:0 d:-:6 e:-:3 f:-:6 g:-:0"},
+        // The innermost of a heading and a font size wins; sizes, like
+        // headings, do not reach into tables.
+        {"<h1>a<font size=2>b</font>c</h1><font size=5><h3>d</h3>e", "a:-:1 b:-:5 c:-:1 d:-:3 e:-:2"},
+        {"<font size=6 color=red><table><tr><td>t</table>", "t:FF0000:0"},
+    };
+    for (const PageCase& c : cases)
+        EXPECT_EQ(Styled(ParsePageHtml(c.html)), c.shown) << c.html;
+    // A font size is no heading: it makes no text bold.
+    EXPECT_FALSE(ParsePageHtml("<font size=7>big").runs.at(0).bold);
+}
+
+TEST(PageText, TheBodyNamesTheTextAndLinkColours)
+{
+    const PageText page = ParsePageHtml("<body text=white link='#ffff00' bgcolor=black><body text=red>"
+                                        "<font color=#123456>a</font>b<a href=x>c</a>");
+    EXPECT_EQ(page.textColour, 0xFFFFFF);
+    EXPECT_EQ(page.linkColour, 0xFFFF00);
+    EXPECT_EQ(page.background, 0x000000);
+    const struct
+    {
+        int colour;
+        bool link;
+        int shown, shownPlain;  // on this page, and on a page that names none
+    } cases[] = {
+        {0x123456, false, 0x123456, 0x123456},
+        {kNoPageColour, false, 0xFFFFFF, 0x000000},
+        {kNoPageColour, true, 0xFFFF00, 0x0000CC},
+        {0x00FF00, true, 0x00FF00, 0x00FF00},
+    };
+    const PageText plain = ParsePageHtml("<body text=nonsense>x");
+    EXPECT_EQ(plain.textColour, kNoPageColour);
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ShownTextColour(page, c.colour, c.link), c.shown) << c.colour;
+        EXPECT_EQ(ShownTextColour(plain, c.colour, c.link), c.shownPlain) << c.colour;
+    }
+}
+
+TEST(PageText, FontsNestOnlySoDeep)
+{
+    // A hostile page opens far more fonts than are kept: those beyond the
+    // bound are not opened, and as many end tags close all that were.
+    const int n = 20000;
+    std::string html = "<font color=red>";
+    for (int i = 0; i < n; ++i)
+        html += "<font size=2>";
+    html += "x";
+    for (int i = 0; i < kMaxFontDepth; ++i)
+        html += "</font>";
+    html += "y<table><tr><td>";
+    for (int i = 0; i < n; ++i)
+        html += "<font color=blue>";
+    html += "z</table>w";
+    EXPECT_EQ(Styled(ParsePageHtml(html)), "x:FF0000:5 y:-:0 z:0000FF:0 w:-:0");
 }

@@ -479,6 +479,56 @@ TEST_F(HtmlViewImageTest, HeadingsBackgroundsAndSpanningCellsAreDrawn)
     EXPECT_GE(bands[0].cx * 2, bands[1].cx * 3);
 }
 
+TEST_F(HtmlViewTest, TextIsDrawnInTheColoursOfItsFontAndThePage)
+{
+    // colours.html: a table 300 wide, without padding or spacing, of four rows
+    // 40 high on a dark page whose text is white and links yellow: the
+    // page's text on a navy cell, green font text on a maroon cell, a link
+    // inside a red font on a green cell (links keep the page's colour), a
+    // link holding a magenta font on the page.
+    m_view.Navigate2(Peer().Url("/colours.html").c_str());
+    ASSERT_TRUE(WaitCompleted(1));
+    ASSERT_EQ(m_view.GetLinkCount(), 2);
+    const struct
+    {
+        COLORREF background, text;
+        const char* what;
+    } rows[] = {
+        {RGB(0, 0, 0x40), RGB(255, 255, 255), "the page's text colour"},
+        {RGB(0x40, 0, 0), RGB(0, 255, 0), "a font's colour"},
+        {RGB(0, 0x40, 0), RGB(255, 255, 0), "the page's link colour"},
+        {RGB(0x20, 0x20, 0x20), RGB(255, 0, 255), "a font's colour inside a link"},
+    };
+    // Colours the text must not take: the defaults and the font around the link.
+    const COLORREF wrong[] = {RGB(0, 0, 0), RGB(0, 0, 204), kRed};
+    std::string missing = "not drawn";
+    // The display of a busy machine catches up in its own time.
+    PumpUntil(
+        [&] {
+            CPrintedView printed(m_view);
+            missing.clear();
+            for (size_t r = 0; r < 4; ++r)
+            {
+                const int top = kFlowMargin + 40 * int(r);
+                int shown = 0;
+                int strays = 0;
+                for (int y = top + 1; y < top + 39; ++y)
+                    for (int x = kFlowMargin; x < kFlowMargin + 300; ++x)
+                    {
+                        const COLORREF at = printed.At(x, y);
+                        shown += at == rows[r].text;
+                        for (COLORREF bad : wrong)
+                            strays += at == bad;
+                    }
+                if (printed.At(kFlowMargin + 295, top + 38) != rows[r].background || shown < 20 || strays > 0)
+                    missing += std::string(rows[r].what) + "; ";
+            }
+            return missing.empty();
+        },
+        kWaitMs);
+    EXPECT_EQ(missing, "");
+}
+
 // A picture written by the system's own JPEG encoder.
 std::string EncodeJpeg(int width, int height, const std::vector<BYTE>& bgr)
 {
