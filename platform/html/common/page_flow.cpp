@@ -24,6 +24,18 @@ struct CellSpan
     size_t rows;  // how many it covers
 };
 
+// Grows the columns or rows [first, first + count), `spacing` apart, evenly
+// until together they hold `want`.
+void Spread(std::vector<int>& sizes, size_t first, size_t count, int spacing, std::int64_t want)
+{
+    std::int64_t have = std::int64_t(spacing) * std::int64_t(count - 1);
+    for (size_t i = first; i < first + count; ++i)
+        have += sizes[i];
+    if (have < want)
+        for (size_t i = first; i < first + count; ++i)
+            sizes[i] += int((want - have + std::int64_t(count) - 1) / std::int64_t(count));
+}
+
 class CFlow
 {
 public:
@@ -349,18 +361,7 @@ private:
                     std::vector<FlowBox> scratch;
                     int wide = 0;
                     Block(cell.begin, cell.end, 0, kUnbounded, 0, depth + 1, &scratch, &wide);
-                    const int want = std::min(wide, kUnbounded) + 2 * pad;
-                    if (cell.span == 1)
-                    {
-                        natural[cell.column] = std::max(natural[cell.column], want);
-                        continue;
-                    }
-                    std::int64_t have = std::int64_t(spacing) * std::int64_t(cell.span - 1);
-                    for (size_t c = cell.column; c < cell.column + cell.span; ++c)
-                        have += natural[c];
-                    if (have < want)
-                        for (size_t c = cell.column; c < cell.column + cell.span; ++c)
-                            natural[c] += int((want - have + std::int64_t(cell.span) - 1) / std::int64_t(cell.span));
+                    Spread(natural, cell.column, cell.span, spacing, std::min(wide, kUnbounded) + 2 * pad);
                 }
         std::int64_t sumFixed = 0;
         std::int64_t sumNatural = 0;
@@ -432,13 +433,8 @@ private:
                 const CellSpan& span = *cell.span;
                 if ((span.rows > 1) != (spanning == 1))
                     continue;
-                const std::int64_t want = std::max(cell.height + 2 * pad, m_page.cells[size_t(span.cell)].height);
-                std::int64_t have = std::int64_t(spacing) * std::int64_t(span.rows - 1);
-                for (size_t r = span.row; r < span.row + span.rows; ++r)
-                    have += rowHeights[r];
-                if (have < want)
-                    for (size_t r = span.row; r < span.row + span.rows; ++r)
-                        rowHeights[r] += int((want - have + std::int64_t(span.rows) - 1) / std::int64_t(span.rows));
+                Spread(rowHeights, span.row, span.rows, spacing,
+                       std::max(cell.height + 2 * pad, m_page.cells[size_t(span.cell)].height));
             }
         std::vector<int> rowTops(rows.size() + 1);
         rowTops[0] = top + border + spacing;
