@@ -593,11 +593,13 @@ std::string CGameRoom::RoundLine(const GameResultInfo& result) const
            " transfer=" + Ints(result.teamTransfer, kChairs) + " deltas=" + Ints(result.scoreDeltas, kChairs);
 }
 
-// Whose turn it is after a move, and the points the trick on the table holds.
+// Whose turn it is after a move, whether he leads a new trick, and the
+// points the trick on the table holds.
 void CGameRoom::RecordTurn() const
 {
     CCardGameRules& rules = m_table->Rules();
     RecordLine("turn table=" + std::to_string(m_tableNo) + " chair=" + std::to_string(rules.GetCurrentChair()) +
+               " lead=" + std::to_string((rules.GetStatus() & TS_FOLLOWING) ? 0 : 1) +
                " points=" + std::to_string(rules.GetPointsInPlay()));
 }
 

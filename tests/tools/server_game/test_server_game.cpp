@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -101,16 +101,16 @@ struct Revealed
 // Plays one round from its start record: the lowest card when leading, a
 // pass when following. The cards seen thrown go into seen, the hands laid
 // open into revealed, the chair on turn at the start and after each move
-// but the last into turns (when given).
+// but the last, and whether it leads, into turns (when given).
 void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& start, std::multiset<int>* seen,
                GameResultInfo* result, bool* over, std::vector<Revealed>* revealed,
-               std::vector<int>* turns = nullptr)
+               std::vector<std::pair<int, int>>* turns = nullptr)
 {
     std::vector<int> hand = HandOf(start.body);
     ASSERT_TRUE(hand.size() == 40 || hand.size() == 41) << hand.size();
     int turn = GetInt32LE(Bytes(start.body) + GSI_CURRENT_CHAIR);
     int lead = 1;
-    std::vector<int> seenTurns = {turn};
+    std::vector<std::pair<int, int>> seenTurns = {{turn, lead}};
 
     for (int step = 0; step < 5000 && !*over; ++step)
     {
@@ -128,7 +128,7 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
             }
             turn = next.nextChair;
             lead = next.leadFlag;
-            seenTurns.push_back(turn);
+            seenTurns.push_back({turn, lead});
             continue;
         }
         ServerMessage notice;
@@ -144,7 +144,7 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
             seen->insert(thrown.cards.begin(), thrown.cards.end());
             turn = thrown.nextChair;
             lead = thrown.leadFlag;
-            seenTurns.push_back(turn);
+            seenTurns.push_back({turn, lead});
             break;
         }
         case REQ_PASSED:
@@ -153,7 +153,7 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
             ASSERT_TRUE(ReadPassed(Bytes(notice.body), notice.body.size(), &passed, &error)) << error;
             turn = passed.nextChair;
             lead = passed.leadFlag;
-            seenTurns.push_back(turn);
+            seenTurns.push_back({turn, lead});
             break;
         }
         case REQ_CARDS_REVEALED:
@@ -459,7 +459,7 @@ TEST_F(ServerGame, ASetEndsAtTheDeploymentsTargetAndEachRoundIsRecorded)
     ServerMessage start;
     start.body = EnterAndStart(client, me);
     std::vector<GameResultInfo> rounds;
-    std::vector<int> turns;
+    std::vector<std::pair<int, int>> turns;
     for (int round = 0; round < 20; ++round)
     {
         std::multiset<int> seen;
@@ -493,14 +493,17 @@ TEST_F(ServerGame, ASetEndsAtTheDeploymentsTargetAndEachRoundIsRecorded)
     // after each move that does not end it: the chair the client then saw on turn.
     std::ifstream in(record);
     std::vector<std::string> lines;
-    std::vector<int> recordedTurns;
-    const std::string turnLine = "turn table=9 chair=";
+    std::vector<std::pair<int, int>> recordedTurns;
     for (std::string line; std::getline(in, line);)
     {
+        int chair = -1;
+        int lead = -1;
+        int points = -1;
         if (line.compare(0, 6, "round ") == 0)
             lines.push_back(line);
-        else if (line.compare(0, turnLine.size(), turnLine) == 0 && line.find(" points=") != std::string::npos)
-            recordedTurns.push_back(std::atoi(line.c_str() + turnLine.size()));
+        else if (std::sscanf(line.c_str(), "turn table=9 chair=%d lead=%d points=%d", &chair, &lead, &points) == 3 &&
+                 points >= 0 && (lead == 0 || points == 0))
+            recordedTurns.push_back({chair, lead});
         else
             ADD_FAILURE() << line;
     }
