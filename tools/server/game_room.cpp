@@ -358,6 +358,9 @@ void CGameRoom::MaybeStart(GameNotices* out)
                                   })});
     }
     m_lastMoveMs = m_nowMs;
+    m_roundMoves = 0;
+    std::fill(m_movedSinceOpening, m_movedSinceOpening + kChairs, false);
+    RecordTurn();
     ServerLog("table %d: game started, chair %d leads", m_tableNo, rules.GetCurrentChair());
 }
 
@@ -444,7 +447,7 @@ GameReply CGameRoom::PlayThrow(int chair, const int* cards64, int replyTo, GameN
     const ThrowAnswer answer = m_table->Throw(chair, cards64);
     if (answer == THROW_REFUSED)
         return Reply(REQ_RESULT_THROW_REFUSED);
-    m_lastMoveMs = m_nowMs;
+    Moved(chair);
 
     CardsThrownNotice notice;
     notice.userId = seat ? seat->userId : 0;
@@ -474,7 +477,10 @@ GameReply CGameRoom::PlayThrow(int chair, const int* cards64, int replyTo, GameN
     if (answer == THROW_ROUND_OVER)
         EndRound(out);
     else
+    {
         AfterMove(chair, out);
+        RecordTurn();
+    }
     return Reply(REQ_RESULT_OK, turn);
 }
 
@@ -485,7 +491,7 @@ GameReply CGameRoom::PlayPass(int chair, int replyTo, GameNotices* out)
     const Member* seat = SeatOf(chair);
     if (m_table->Pass(chair) == THROW_REFUSED)
         return Reply(REQ_RESULT_FAILED);
-    m_lastMoveMs = m_nowMs;
+    Moved(chair);
     PassedNotice notice;
     notice.userId = seat ? seat->userId : 0;
     notice.chair = chair;
@@ -494,7 +500,16 @@ GameReply CGameRoom::PlayPass(int chair, int replyTo, GameNotices* out)
     ToAll(REQ_PASSED, Record(static_cast<int>(PASSED_NOTICE_SIZE), [&](unsigned char* p) { WritePassed(p, notice); }),
           out, replyTo);
     AfterMove(taker, out);
+    RecordTurn();
     return Reply(REQ_RESULT_OK, TurnBody());
+}
+
+void CGameRoom::Moved(int chair)
+{
+    m_lastMoveMs = m_nowMs;
+    // The opening move does not count: the opener's next move is its slow one.
+    if (m_roundMoves++ > 0 && chair >= 0 && chair < kChairs)
+        m_movedSinceOpening[chair] = true;
 }
 
 // A trick that ended hands its points to the taker's team: everyone hears.
@@ -560,8 +575,9 @@ void CGameRoom::EndRound(GameNotices* out)
     ServerLog("table %d: round over (flags %#x)", m_tableNo, static_cast<unsigned>(outcome.flags));
 }
 
-// The round as this server settled it: what every seat's plate and the
-// score panel must show, and the automatic players' names (hex of the bytes sent).
+// The round as this server settled it: what every seat's plate, the score
+// panel and the result dialog must show, and the automatic players' names
+// (hex of the bytes sent).
 std::string CGameRoom::RoundLine(const GameResultInfo& result) const
 {
     std::string names;
@@ -573,21 +589,37 @@ std::string CGameRoom::RoundLine(const GameResultInfo& result) const
            " over=" + std::to_string((result.flags & RF_GAME_OVER) ? 1 : 0) +
            " number=" + std::to_string(result.roundNumber) + " base=" + std::to_string(result.baseScore) +
            " won=" + Ints(result.pointsWon, kChairs) + " team=" + Ints(result.teamPoints, kChairs) +
-           " last=" + std::to_string(result.lastChair) + " names=" + names;
+           " last=" + std::to_string(result.lastChair) + " names=" + names +
+           " transfer=" + Ints(result.teamTransfer, kChairs) + " deltas=" + Ints(result.scoreDeltas, kChairs);
 }
 
-void CGameRoom::RecordLine(const std::string& line) const
+// Whose turn it is after a move, whether he leads a new trick, and the
+// points the trick on the table holds.
+void CGameRoom::RecordTurn() const
 {
-    if (m_options.roundRecord.empty())
+    CCardGameRules& rules = m_table->Rules();
+    RecordLine("turn table=" + std::to_string(m_tableNo) + " chair=" + std::to_string(rules.GetCurrentChair()) +
+               " lead=" + std::to_string((rules.GetStatus() & TS_FOLLOWING) ? 0 : 1) +
+               " points=" + std::to_string(rules.GetPointsInPlay()));
+}
+
+void AppendRecordLine(const std::string& path, const std::string& line)
+{
+    if (path.empty())
         return;
-    std::FILE* file = std::fopen(m_options.roundRecord.c_str(), "a");
+    std::FILE* file = std::fopen(path.c_str(), "a");
     if (!file)
     {
-        ServerLog("table %d: the round record cannot be written", m_tableNo);
+        ServerLog("the round record cannot be written");
         return;
     }
     std::fprintf(file, "%s\n", line.c_str());
     std::fclose(file);
+}
+
+void CGameRoom::RecordLine(const std::string& line) const
+{
+    AppendRecordLine(m_options.roundRecord, line);
 }
 
 GameReply CGameRoom::TableData(int member) const
@@ -605,7 +637,10 @@ bool CGameRoom::StepBot(std::uint32_t nowMs, std::uint32_t delayMs, GameNotices*
     SetNow(nowMs);
     CCardGameRules& rules = m_table->Rules();
     const int chair = rules.GetCurrentChair();
-    if (!(rules.GetStatus() & TS_PLAYING) || !IsBot(chair) || nowMs - m_lastMoveMs < delayMs)
+    // The round's opening move is never the slow one: it lands during the deal.
+    const bool slow = m_roundMoves > 0 && chair >= 0 && chair < kChairs && !m_movedSinceOpening[chair];
+    const std::uint32_t wait = slow ? std::max(delayMs, m_options.slowMoveMs) : delayMs;
+    if (!(rules.GetStatus() & TS_PLAYING) || !IsBot(chair) || nowMs - m_lastMoveMs < wait)
         return false;
     const std::vector<int> choice = CAutoPlayer::Choose(rules, chair);
     const GameReply played = choice.empty() ? PlayPass(chair, -1, out) : PlayThrow(chair, choice.data(), -1, out);

@@ -34,10 +34,17 @@ struct GameRoomOptions
     bool roundIsGame = false; // every round a game of its own
     int setPoints = SET_WINNING_POINTS; // the card points that end a set
     std::uint64_t seed = 1;
-    std::string roundRecord;  // a file that gets a line per settled round and per player who left; empty: none
+    std::string roundRecord;  // a file that gets a line per settled round, per move and per player who left; empty: none
+    // An automatic player's first move of each round after the round's
+    // opening move waits this long instead of its thinking time (0: never),
+    // so that a player sees its turn come.
+    std::uint32_t slowMoveMs = 0;
     std::string serverSettings;         // the member switches' file ([memberfunction])
     std::vector<std::int32_t> members;  // users the server knows as members
 };
+
+// One line at the end of the record file; nothing for an empty path.
+void AppendRecordLine(const std::string& path, const std::string& line);
 
 class CGameRoom
 {
@@ -62,8 +69,8 @@ public:
     GameReply TableData(int member) const;
     GameReply Relay(int member, std::int32_t id, const unsigned char* body, std::size_t size, GameNotices* out);
 
-    // An automatic player's move when one is on turn and its delay has
-    // passed; false when nothing was due.
+    // An automatic player's move when one is on turn and its delay (or the
+    // slow move's) has passed; false when nothing was due.
     bool StepBot(std::uint32_t nowMs, std::uint32_t delayMs, GameNotices* out);
     // Clock of the rules in milliseconds, moved by the caller before each operation.
     void SetNow(std::uint32_t nowMs);
@@ -103,9 +110,11 @@ private:
     GameReply PlayThrow(int chair, const int* cards64, int replyTo, GameNotices* out);
     GameReply PlayPass(int chair, int replyTo, GameNotices* out);
     GameReply PlayForLate(int asking, int chair, GameNotices* out);
+    void Moved(int chair);
     void AfterMove(int trickPointsBefore, GameNotices* out);
     void EndRound(GameNotices* out);
     void RecordLine(const std::string& line) const;
+    void RecordTurn() const;
     std::string RoundLine(const GameResultInfo& result) const;
     void ToAll(std::int32_t id, const std::string& body, GameNotices* out, int except = -1) const;
     void ToPlayers(std::int32_t id, const std::string& body, GameNotices* out, int except = -1) const;
@@ -119,6 +128,8 @@ private:
     std::vector<Member> m_members;
     bool m_ready[4] = {};
     std::uint32_t m_lastMoveMs = 0;
+    int m_roundMoves = 0;               // moves made since the round started
+    bool m_movedSinceOpening[4] = {};   // chairs that moved after the round's opening move
     std::uint32_t m_nowMs = 0;
     std::uint64_t m_games = 0;
 };

@@ -30,6 +30,9 @@ GameServerOptions g_options;
 std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<CGameRoom>> g_rooms;
 std::map<int, NoticeSender> g_senders;
 int g_nextKey = 1;
+// Connections of persons who entered a table, still open.
+int g_present = 0;
+std::function<void()> g_end;
 
 std::uint32_t NowMs()
 {
@@ -114,6 +117,9 @@ GameServerOptions ReadGameSettings(const std::string& path)
     const int delay = file.GetInt("Game", "BotDelayMs", static_cast<int>(o.botDelayMs));
     o.botDelayMs = delay < 0 ? 0 : static_cast<std::uint32_t>(delay);
     o.advertUrl = file.GetString("Game", "AdvertUrl", "");
+    const int slow = file.GetInt("Game", "SlowMoveMs", 0);
+    o.room.slowMoveMs = slow < 0 ? 0 : static_cast<std::uint32_t>(slow);
+    o.endWhenAllLeft = file.GetInt("Game", "EndWhenAllLeft", 0) != 0;
     o.room.serverSettings = path;
     o.room.members = ReadMemberIds(file.GetString("Game", "Members", ""));
     return o;
@@ -130,6 +136,12 @@ void SetGameServerOptions(const GameServerOptions& options)
         std::call_once(started, [] { std::thread(RunBots).detach(); });
 }
 
+void SetGameEndHandler(std::function<void()> end)
+{
+    std::lock_guard<std::mutex> hold(g_gameLock);
+    g_end = std::move(end);
+}
+
 CGameSession::CGameSession(NoticeSender send) : m_send(std::move(send))
 {
     std::lock_guard<std::mutex> hold(g_gameLock);
@@ -144,11 +156,23 @@ CGameSession::~CGameSession()
 
 void CGameSession::Stop()
 {
-    std::lock_guard<std::mutex> hold(g_gameLock);
-    GameNotices out;
-    LeaveRoom(&out);
-    g_senders.erase(m_key);
-    Deliver(out, m_key, nullptr);
+    std::function<void()> end;
+    {
+        std::lock_guard<std::mutex> hold(g_gameLock);
+        GameNotices out;
+        LeaveRoom(&out);
+        g_senders.erase(m_key);
+        Deliver(out, m_key, nullptr);
+        if (m_entered && --g_present == 0 && g_options.endWhenAllLeft)
+        {
+            AppendRecordLine(g_options.room.roundRecord, "end");
+            ServerLog("every person who entered has gone: the server ends");
+            end = g_end;
+        }
+        m_entered = false;
+    }
+    if (end)
+        end();
 }
 
 void CGameSession::LeaveRoom(GameNotices* out)
@@ -199,6 +223,9 @@ FrameworkAnswer CGameSession::Enter(const unsigned char* body, std::size_t lengt
     m_userId = record.userId;
     m_roomId = record.roomId;
     m_tableNo = record.tableNo;
+    if (!m_entered)
+        ++g_present;
+    m_entered = true;
     return ToAnswer(room->Enter(m_key, record.userId, record.chairNo, record.watching != 0, out));
 }
 

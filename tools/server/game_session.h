@@ -14,14 +14,19 @@
 struct GameServerOptions
 {
     bool enabled = false;          // Enabled: the game is played (the enter replies carry the table)
-    GameRoomOptions room;          // Bots, RoundIsGame, SetPoints, Seed, RoundRecord
+    GameRoomOptions room;          // Bots, RoundIsGame, SetPoints, Seed, RoundRecord, SlowMoveMs
     std::uint32_t botDelayMs = 700;   // BotDelayMs: an automatic player's thinking time
     std::string advertUrl;         // AdvertUrl: sent when a client has entered its table
+    bool endWhenAllLeft = false;   // EndWhenAllLeft: the server ends once every person who entered has gone
 };
 
 GameServerOptions ReadGameSettings(const std::string& path);
 // Before any client connects; starts the automatic players' clock when needed.
 void SetGameServerOptions(const GameServerOptions& options);
+// What ending the server means (the program exits); called on the thread of
+// the last person's connection, once that connection has ended, after the
+// record got its "end" line.
+void SetGameEndHandler(std::function<void()> end);
 
 class CGameSession
 {
@@ -58,4 +63,5 @@ private:
     std::int32_t m_userId = 0;
     std::int32_t m_roomId = 0;
     std::int32_t m_tableNo = -1;
+    bool m_entered = false;   // a person: entered a table on this connection
 };

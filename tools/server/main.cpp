@@ -117,6 +117,12 @@ int main(int argc, char** argv)
     if (bots >= 0)
         gameOptions.room.bots = static_cast<int>(bots);
     SetGameServerOptions(gameOptions);
+    // Other connections' and the automatic players' threads still run: the
+    // process ends at once rather than through the static destructors.
+    SetGameEndHandler([] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     if (port < 0)
         port = settings.port;
 

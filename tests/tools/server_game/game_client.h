@@ -2,6 +2,7 @@
 // code over one end of a socket pair whose other end the server serves.
 #pragma once
 
+#include "framework/net/common/enter_record.h"
 #include "support/byte_buffer.h"
 #include "support/codec_flags.h"
 #include "support/greeting.h"
@@ -23,6 +24,21 @@
 #include <string>
 #include <thread>
 
+// The framework's enter record: to sit in (or watch) a chair of a table.
+inline std::string EnterRecordBody(std::int32_t room, std::int32_t table, std::int32_t user, std::int32_t chair,
+                                   bool watching = false)
+{
+    EnterRecord record;
+    record.userId = user;
+    record.roomId = room;
+    record.tableNo = table;
+    record.chairNo = chair;
+    record.watching = watching ? 1 : 0;
+    std::string body(ENTER_RECORD_SIZE, '\0');
+    WriteEnterRecord(reinterpret_cast<unsigned char*>(&body[0]), record);
+    return body;
+}
+
 struct ServerMessage
 {
     bool reply = false;
@@ -34,23 +50,21 @@ struct ServerMessage
 class CGameClient : public CReceiveSink
 {
 public:
+    // Served in this process, on the other end of a socket pair.
     explicit CGameClient(const ServerConfig& config) : m_config(config)
     {
-        m_codec.key = config.packetKey;
-        m_codec.keyBits = 128;
-        m_codec.cipherFlags = CODEC_AES;
-        m_codec.maxChunk = NET_MAX_CHUNK;
-        m_origin.maxChunk = NET_MAX_CHUNK;
-        m_origin.maxMessage = NET_DEFAULT_MAX_MESSAGE;
         int fds[2];
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0)
         {
-            m_fd = fds[0];
             m_server = std::thread(ServeConnection, fds[1], std::cref(m_config));
-            CByteBuffer out;
-            AppendGreeting(out, GREETING_TEXT, GREETING_LENGTH);
-            Write(out);
+            Start(fds[0]);
         }
+    }
+    // Over a connection to a server elsewhere (the client owns fd; -1: none).
+    CGameClient(const ServerConfig& config, int fd) : m_config(config)
+    {
+        if (fd >= 0)
+            Start(fd);
     }
     ~CGameClient() override { Close(); }
 
@@ -130,6 +144,20 @@ public:
     std::deque<ServerMessage>& Notices() { return m_notices; }
 
 private:
+    void Start(int fd)
+    {
+        m_codec.key = m_config.packetKey;
+        m_codec.keyBits = 128;
+        m_codec.cipherFlags = CODEC_AES;
+        m_codec.maxChunk = NET_MAX_CHUNK;
+        m_origin.maxChunk = NET_MAX_CHUNK;
+        m_origin.maxMessage = NET_DEFAULT_MAX_MESSAGE;
+        m_fd = fd;
+        CByteBuffer out;
+        AppendGreeting(out, GREETING_TEXT, GREETING_LENGTH);
+        Write(out);
+    }
+
     std::int32_t Send(std::int32_t id, const std::string& body, bool wantReply)
     {
         NetMessage request;

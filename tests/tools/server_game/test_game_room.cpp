@@ -1,18 +1,21 @@
 // A game table of the local server without sockets: play on behalf of a
 // late player, the ready round between the rounds of a set, relays that name
-// the sender's own seat.
+// the sender's own seat, the automatic players' slow moves.
 #include "tools/server/game_room.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/net/common/result_codes.h"
 #include "game/common/game_notify_ids.h"
 #include "game/common/game_notify_records.h"
+#include "game/common/game_req_decisions.h"
 #include "game/common/game_req_ids.h"
 #include "support/le_int32.h"
+#include "tools/selfplay/auto_player.h"
 
 namespace
 {
@@ -136,4 +139,71 @@ TEST_F(GameRoomTest, RelaysNameTheSendersSeatWhateverTheRecordClaims)
     out.clear();
     m_room->Relay(1, REQ_TIMEOUT_REPORT, timeout.data(), timeout.size(), &out);
     EXPECT_TRUE(out.empty());
+}
+
+// With a slow move set, each automatic player's first move of the round
+// after the opening waits that long; every other move only its thinking time.
+TEST(GameRoomSlowMoves, EachAutomaticPlayersFirstMoveAfterTheOpeningWaits)
+{
+    GameRoomOptions options;
+    options.bots = 3;
+    options.seed = 4;
+    options.slowMoveMs = 5000;
+    const std::uint32_t think = 150;
+    CGameRoom room(1, 2, options);
+    room.SetNow(kStart);
+    GameNotices out;
+    room.Enter(1, 601, 0, false, &out);
+    const std::vector<unsigned char> ready = Head(601, 0);
+    room.Ready(1, ready.data(), ready.size(), &out);
+    ASSERT_EQ(1, Count(out, 1, REQ_GAME_START));
+
+    RequestHead own;
+    own.userId = 601;
+    own.roomId = 1;
+    own.tableNo = 2;
+    own.chairNo = 0;
+    std::uint32_t now = kStart;
+    bool moved[4] = {};
+    int slowMoves = 0;
+    for (int move = 0; move < 60 && room.IsPlaying(); ++move)
+    {
+        const int chair = room.Rules().GetCurrentChair();
+        if (chair == 0)
+        {
+            // The client plays what an automatic player would.
+            const std::vector<int> choice = CAutoPlayer::Choose(room.Rules(), 0);
+            now += 10;
+            room.SetNow(now);
+            if (choice.empty())
+            {
+                std::vector<unsigned char> pass(ACTION_RECORD_SIZE);
+                WriteActionRecord(pass.data(), MakeActionRecord(own, 601, 0, ""));
+                ASSERT_EQ(REQ_RESULT_OK, room.Pass(1, pass.data(), pass.size(), &out).code) << "move " << move;
+            }
+            else
+            {
+                int selection[HAND_LIST_SIZE];
+                std::fill(selection, selection + HAND_LIST_SIZE, NO_CARD);
+                int n = 0;
+                for (int card : choice)
+                    if (card != NO_CARD && n < HAND_LIST_SIZE)
+                        selection[n++] = card;
+                const std::vector<unsigned char> body = WriteThrowRequest(MakeOwnThrow(own, "", selection));
+                ASSERT_EQ(REQ_RESULT_OK, room.Throw(1, body.data(), body.size(), &out).code) << "move " << move;
+            }
+        }
+        else
+        {
+            const bool slow = move > 0 && !moved[chair];
+            const std::uint32_t wait = slow ? options.slowMoveMs : think;
+            slowMoves += slow ? 1 : 0;
+            EXPECT_FALSE(room.StepBot(now + wait - 1, think, &out)) << "move " << move << (slow ? ", slow" : "");
+            ASSERT_TRUE(room.StepBot(now + wait, think, &out)) << "move " << move;
+            now += wait;
+        }
+        if (move > 0)
+            moved[chair] = true;
+    }
+    EXPECT_EQ(3, slowMoves);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -36,15 +37,7 @@ const std::int32_t kRoom = 7;
 
 std::string EnterBody(std::int32_t user, std::int32_t table, std::int32_t chair, bool watching = false)
 {
-    EnterRecord record;
-    record.userId = user;
-    record.roomId = kRoom;
-    record.tableNo = table;
-    record.chairNo = chair;
-    record.watching = watching ? 1 : 0;
-    std::string body(ENTER_RECORD_SIZE, '\0');
-    WriteEnterRecord(reinterpret_cast<unsigned char*>(&body[0]), record);
-    return body;
+    return EnterRecordBody(kRoom, table, user, chair, watching);
 }
 
 RequestHead Head(std::int32_t user, std::int32_t table, std::int32_t chair)
@@ -107,14 +100,17 @@ struct Revealed
 
 // Plays one round from its start record: the lowest card when leading, a
 // pass when following. The cards seen thrown go into seen, the hands laid
-// open into revealed.
+// open into revealed, the chair on turn at the start and after each move
+// but the last, and whether it leads, into turns (when given).
 void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& start, std::multiset<int>* seen,
-               GameResultInfo* result, bool* over, std::vector<Revealed>* revealed)
+               GameResultInfo* result, bool* over, std::vector<Revealed>* revealed,
+               std::vector<std::pair<int, int>>* turns = nullptr)
 {
     std::vector<int> hand = HandOf(start.body);
     ASSERT_TRUE(hand.size() == 40 || hand.size() == 41) << hand.size();
     int turn = GetInt32LE(Bytes(start.body) + GSI_CURRENT_CHAIR);
     int lead = 1;
+    std::vector<std::pair<int, int>> seenTurns = {{turn, lead}};
 
     for (int step = 0; step < 5000 && !*over; ++step)
     {
@@ -132,6 +128,7 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
             }
             turn = next.nextChair;
             lead = next.leadFlag;
+            seenTurns.push_back({turn, lead});
             continue;
         }
         ServerMessage notice;
@@ -147,6 +144,7 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
             seen->insert(thrown.cards.begin(), thrown.cards.end());
             turn = thrown.nextChair;
             lead = thrown.leadFlag;
+            seenTurns.push_back({turn, lead});
             break;
         }
         case REQ_PASSED:
@@ -155,6 +153,7 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
             ASSERT_TRUE(ReadPassed(Bytes(notice.body), notice.body.size(), &passed, &error)) << error;
             turn = passed.nextChair;
             lead = passed.leadFlag;
+            seenTurns.push_back({turn, lead});
             break;
         }
         case REQ_CARDS_REVEALED:
@@ -175,6 +174,10 @@ void PlayRound(CGameClient& client, const RequestHead& me, const ServerMessage& 
             ASSERT_TRUE(ReadGameResultInfo(Bytes(notice.body), static_cast<int>(notice.body.size()), result, &error))
                 << error;
             *over = true;
+            // The last move ended the round: nobody is on turn after it.
+            seenTurns.pop_back();
+            if (turns)
+                turns->insert(turns->end(), seenTurns.begin(), seenTurns.end());
             break;
         case REQ_PLAYER_SAT_DOWN:
             break;
@@ -456,13 +459,14 @@ TEST_F(ServerGame, ASetEndsAtTheDeploymentsTargetAndEachRoundIsRecorded)
     ServerMessage start;
     start.body = EnterAndStart(client, me);
     std::vector<GameResultInfo> rounds;
+    std::vector<std::pair<int, int>> turns;
     for (int round = 0; round < 20; ++round)
     {
         std::multiset<int> seen;
         GameResultInfo result;
         bool over = false;
         std::vector<Revealed> revealed;
-        PlayRound(client, me, start, &seen, &result, &over, &revealed);
+        PlayRound(client, me, start, &seen, &result, &over, &revealed, &turns);
         ASSERT_TRUE(over);
         ExpectCardsAndReveal(seen, result, revealed);
         rounds.push_back(result);
@@ -485,11 +489,26 @@ TEST_F(ServerGame, ASetEndsAtTheDeploymentsTargetAndEachRoundIsRecorded)
         EXPECT_FALSE(a != b && (a >= 700 || b >= 700)) << "round " << i << ": " << a << " " << b;
     }
 
+    // Besides its rounds the record has a line at each round's start and
+    // after each move that does not end it: the chair the client then saw on turn.
     std::ifstream in(record);
     std::vector<std::string> lines;
+    std::vector<std::pair<int, int>> recordedTurns;
     for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    {
+        int chair = -1;
+        int lead = -1;
+        int points = -1;
+        if (line.compare(0, 6, "round ") == 0)
+            lines.push_back(line);
+        else if (std::sscanf(line.c_str(), "turn table=9 chair=%d lead=%d points=%d", &chair, &lead, &points) == 3 &&
+                 points >= 0 && (lead == 0 || points == 0))
+            recordedTurns.push_back({chair, lead});
+        else
+            ADD_FAILURE() << line;
+    }
     std::remove(record.c_str());
+    EXPECT_EQ(turns, recordedTurns);
     ASSERT_EQ(rounds.size(), lines.size());
     for (std::size_t i = 0; i < rounds.size(); ++i)
     {
@@ -501,7 +520,9 @@ TEST_F(ServerGame, ASetEndsAtTheDeploymentsTargetAndEachRoundIsRecorded)
                                      " number=" + std::to_string(r.roundNumber) + " base=" + std::to_string(r.baseScore) +
                                      " won=" + list(r.pointsWon) + " team=" + list(r.teamPoints) +
                                      " last=" + std::to_string(r.lastChair) + " names=-,";
+        const std::string figures = " transfer=" + list(r.teamTransfer) + " deltas=" + list(r.scoreDeltas);
         EXPECT_NE(std::string::npos, lines[i].find(expected)) << lines[i] << "\n" << expected;
+        EXPECT_NE(std::string::npos, lines[i].find(figures)) << lines[i] << "\n" << figures;
         EXPECT_EQ(0u, lines[i].find("round table=9 ")) << lines[i];
     }
 }

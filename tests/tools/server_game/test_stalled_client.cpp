@@ -27,14 +27,7 @@ const std::int32_t kTable = 4;
 
 std::string EnterBody(std::int32_t user, std::int32_t chair)
 {
-    EnterRecord record;
-    record.userId = user;
-    record.roomId = kRoom;
-    record.tableNo = kTable;
-    record.chairNo = chair;
-    std::string body(ENTER_RECORD_SIZE, '\0');
-    WriteEnterRecord(reinterpret_cast<unsigned char*>(&body[0]), record);
-    return body;
+    return EnterRecordBody(kRoom, kTable, user, chair);
 }
 
 std::string ChatBody(std::int32_t user, const std::string& text)

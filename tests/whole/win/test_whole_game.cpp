@@ -3,8 +3,10 @@
 // chairs; the test plays two whole games of several rounds through the
 // client's windows only, by clicks where the buttons and cards are drawn,
 // reading its own hand from the screen, checks what the table draws after
-// each round against the server's own record of its settlement, and leaves
-// by the operation pane's exit button.
+// each round and the result dialog after each game against the server's own
+// record of its settlement, watches the clock and the points counter at
+// the turns the server records, and leaves by the operation pane's exit
+// button, after which the client, the hall and the server all end.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -51,6 +53,11 @@ int ChairOfSeat(int seat)
     return (kOwnChair + seat + 1) % kSeats;
 }
 
+int SeatOfChair(int chair)
+{
+    return (chair - kOwnChair + kSeats - 1) % kSeats;
+}
+
 // One line of the server's record: a round as the server settled it.
 struct SettledRound
 {
@@ -58,6 +65,8 @@ struct SettledRound
     int base = 0;
     int won[kSeats] = {};
     int team[kSeats] = {};
+    int transfer[kSeats] = {};
+    int deltas[kSeats] = {};
     std::string names[kSeats];   // the automatic players' names as sent; empty for a person
 };
 
@@ -65,6 +74,15 @@ struct ServerRecord
 {
     std::vector<SettledRound> rounds;
     std::vector<int> leftChairs;
+    // The turn: how many turn lines came, and while the last line of play
+    // is one, the chair on turn, whether it leads a new trick and the points
+    // the trick holds.
+    int turns = 0;
+    bool onTurn = false;
+    int turnChair = -1;
+    bool turnLead = false;
+    int turnPoints = 0;
+    bool ended = false;   // the server ended itself
 };
 
 std::string FromHex(const std::string& hex)
@@ -110,12 +128,20 @@ ServerRecord ReadServerRecord(const std::string& path)
                 round.base = std::atoi(values[0].c_str());
             else if (key == "chair")
                 chair = std::atoi(values[0].c_str());
+            else if (key == "points")
+                record.turnPoints = std::atoi(values[0].c_str());
+            else if (key == "lead")
+                record.turnLead = values[0] == "1";
             for (int c = 0; c < kSeats && c < static_cast<int>(values.size()); ++c)
             {
                 if (key == "won")
                     round.won[c] = std::atoi(values[c].c_str());
                 else if (key == "team")
                     round.team[c] = std::atoi(values[c].c_str());
+                else if (key == "transfer")
+                    round.transfer[c] = std::atoi(values[c].c_str());
+                else if (key == "deltas")
+                    round.deltas[c] = std::atoi(values[c].c_str());
                 else if (key == "names")
                     round.names[c] = values[c] == "-" ? "" : FromHex(values[c]);
             }
@@ -124,6 +150,14 @@ ServerRecord ReadServerRecord(const std::string& path)
             record.rounds.push_back(round);
         else if (words[0] == "left")
             record.leftChairs.push_back(chair);
+        else if (words[0] == "turn")
+        {
+            ++record.turns;
+            record.turnChair = chair;
+        }
+        else if (words[0] == "end")
+            record.ended = true;
+        record.onTurn = words[0] == "turn";
     }
     return record;
 }
@@ -238,6 +272,141 @@ std::vector<POINT> ClocksShown(const ClientPicture& view, const std::vector<Cloc
     return corners;
 }
 
+// Where a seat's clock shows its digits: beside the seat's plate, the top
+// seat's lower while the partner's hand lies open at the top.
+std::vector<POINT> ClockPlaces(int seat, int w, int h)
+{
+    const int margin = ::GetSystemMetrics(SM_CYSCREEN) < 601 ? 10 : 20;
+    switch (seat)
+    {
+    case 0:
+        return {{102, h / 2 - margin - 12}};
+    case 1:
+        return {{w / 2 - 15, 116}, {w / 2 - 15, 144}};
+    case 2:
+        return {{w - 132, h / 2 - margin - 12}};
+    default:
+        return {{w / 2 - 177, h - 180}};
+    }
+}
+
+// The clock shows at one of the seat's places and nowhere else; else what shows.
+std::string ClockDiffers(const ClientPicture& view, const std::vector<ClockGlyph>& glyphs, int seat)
+{
+    const std::vector<POINT> clocks = ClocksShown(view, glyphs);
+    const std::vector<POINT> places = ClockPlaces(seat, view.width, view.height);
+    if (clocks.size() == 1 && std::any_of(places.begin(), places.end(), [&](const POINT& p) {
+            return p.x == clocks[0].x && p.y == clocks[0].y;
+        }))
+        return "";
+    std::string shown = "seat " + std::to_string(seat) + "'s turn shows clocks at:";
+    for (const POINT& p : clocks)
+        shown += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    return shown + "; ";
+}
+
+ClientPicture Crop(const ClientPicture& picture, const RECT& r)
+{
+    ClientPicture part;
+    if (r.left < 0 || r.top < 0 || r.right > picture.width || r.bottom > picture.height || r.left >= r.right ||
+        r.top >= r.bottom)
+        return part;
+    part.width = r.right - r.left;
+    part.height = r.bottom - r.top;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            part.pixels.push_back(picture.At(x, y));
+    return part;
+}
+
+// The points counter's place at the table's top right.
+RECT CounterPlace(int w)
+{
+    return {w - 72, 2, w, 30};
+}
+
+// The counter's place as the table draws points in play over the place
+// shown empty: the hundreds when not 0, the tens when not 0 or after
+// hundreds, then the units, each a cell of the digit strip; nothing for 0.
+ClientPicture CounterPicture(const ClientPicture& empty, const ClientPicture& digits, int points)
+{
+    ClientPicture shown = empty;
+    if (points <= 0)
+        return shown;
+    const int cell = 18;
+    const int place[3] = {points / 100, (points % 100) / 10, points % 10};
+    const bool drawn[3] = {place[0] != 0, place[1] != 0 || points >= 100, true};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (!drawn[i])
+            continue;
+        for (int y = 0; y < shown.height && y < digits.height; ++y)
+            for (int x = 0; x < cell && cell * i + x < shown.width; ++x)
+            {
+                const int from = cell * place[i] + x;
+                if (from >= digits.width)
+                    continue;
+                const COLORREF c = digits.At(from, y);
+                if (c != kSkinKey)
+                    shown.pixels[static_cast<size_t>(y) * shown.width + cell * i + x] = c;
+            }
+    }
+    return shown;
+}
+
+// The result dialog's rows: 39 pixels apart from 99, each chair's name,
+// team transfer and score delta centred on their columns.
+const int kResultFirstRow = 99;
+const int kResultRowStep = 39;
+const int kResultColumns[3] = {85, 232, 370};
+
+// The result dialog as it paints the texts of its rows over its background.
+bool ResultPicture(HBITMAP background, HFONT font, const std::string texts[kSeats][3], ClientPicture* out)
+{
+    BITMAP info = {};
+    if (!background || !::GetObjectA(background, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return false;
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = info.bmWidth;
+    format.bmiHeader.biHeight = -info.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP canvas = ::CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!canvas)
+    {
+        ::DeleteDC(dc);
+        return false;
+    }
+    HGDIOBJ oldCanvas = ::SelectObject(dc, canvas);
+    HDC source = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ oldSource = ::SelectObject(source, background);
+    ::BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    ::SelectObject(source, oldSource);
+    ::DeleteDC(source);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, kWhite);
+    HGDIOBJ oldFont = ::SelectObject(dc, font);
+    for (int row = 0; row < kSeats; ++row)
+        for (int column = 0; column < 3; ++column)
+        {
+            const std::string& text = texts[row][column];
+            SIZE size = {};
+            ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            ::TextOutA(dc, kResultColumns[column] - size.cx / 2, kResultFirstRow + kResultRowStep * row, text.c_str(),
+                       static_cast<int>(text.size()));
+        }
+    ::GdiFlush();
+    ::SelectObject(dc, oldFont);
+    ::SelectObject(dc, oldCanvas);
+    ::DeleteDC(dc);
+    const bool ok = PictureOfBitmap(canvas, out);
+    ::DeleteObject(canvas);
+    return ok;
+}
+
 // Distinct colours of a picture, up to a few.
 size_t ColoursIn(const ClientPicture& picture)
 {
@@ -348,6 +517,8 @@ protected:
             ::DeleteObject(m_plainFonts[seat]);
             ::DeleteObject(m_boldFonts[seat]);
         }
+        ::DeleteObject(m_resultFont);
+        ::DeleteObject(m_resultBack);
         for (HANDLE process : {m_client, m_hall})
         {
             if (!process)
@@ -387,6 +558,7 @@ protected:
         HWND thrower = Control(IDC_TV_THROW);
         if (m_clocksChecked < 5)
             ExpectClockAtOwnSeat();
+        ExpectCounterAtOwnTurn();
         if (!m_clockRanOut)
         {
             LetClockRunOut();
@@ -477,11 +649,137 @@ protected:
                         return WaitUntil([&] { return ResultDialog() != nullptr; }, kShownMs);
                     return false;
                 }
+                WatchOtherSeats();
                 if (IsShown(thrower))
                     MoveOnce();
                 return false;
             },
             kRoundMs * 4);
+    }
+    // While an automatic player is on turn (its first move of a round after
+    // the opening is slow) the clock runs at its seat's place and nowhere
+    // else, and the points counter shows what the trick holds: once for each
+    // of the three seats, from a picture taken while the server's record
+    // names the same turn before and after it.
+    void WatchOtherSeats()
+    {
+        const ServerRecord before = Record();
+        if (!before.onTurn || before.turnChair < 0 || before.turnChair >= kSeats)
+            return;
+        const int seat = SeatOfChair(before.turnChair);
+        if (seat == kBottomSeat || m_seatsWatched[seat])
+            return;
+        ClientPicture view;
+        if (!CaptureClient(m_view, &view) || Record().turns != before.turns)
+            return;
+        const std::string differs = ClockDiffers(view, m_clockGlyphs, seat) + CounterDiffers(view, before.turnPoints);
+        m_seatsWatched[seat] = differs.empty();
+        if (m_seatMisses[seat].empty() || differs.size() < m_seatMisses[seat].size())
+            m_seatMisses[seat] = differs;
+    }
+    // What the points counter's place shows that differs from the points in play.
+    std::string CounterDiffers(const ClientPicture& view, int points)
+    {
+        const ClientPicture expected = CounterPicture(m_counterEmpty, m_counterDigits, points);
+        if (expected.pixels.empty())
+            return "no picture of the counter's place without points; ";
+        if (SamePicture(Crop(view, CounterPlace(view.width)), expected))
+            return "";
+        return "the points counter does not show " + std::to_string(points) + "; ";
+    }
+    // The counter's place with no points in play, while the table waits for
+    // the first game and has been still for a while.
+    void TakeEmptyCounter()
+    {
+        ClientPicture first;
+        ClientPicture second;
+        const bool still = WaitUntil(
+            [&] {
+                first = second;
+                return CaptureClient(m_view, &second) && !first.pixels.empty() &&
+                       SamePicture(Crop(first, CounterPlace(first.width)), Crop(second, CounterPlace(second.width)));
+            },
+            kStepMs);
+        ASSERT_TRUE(still) << "the table never kept still";
+        m_counterEmpty = Crop(second, CounterPlace(second.width));
+        ASSERT_FALSE(m_counterEmpty.pixels.empty());
+    }
+    // At the own turn the counter shows the points the trick holds; when
+    // the own player leads a new trick nothing was thrown since the last
+    // trick was taken, and no counter shows.
+    void ExpectCounterAtOwnTurn()
+    {
+        std::string differs = "the server's record names no own turn";
+        ServerRecord record;
+        const bool shown = WaitUntil(
+            [&] {
+                record = Record();
+                ClientPicture view;
+                return record.onTurn && record.turnChair == kOwnChair && CaptureClient(m_view, &view) &&
+                       (differs = CounterDiffers(view, record.turnPoints)).empty();
+            },
+            kShownMs);
+        EXPECT_TRUE(shown) << "at the own turn " << differs;
+        m_ownLeadsChecked += shown && record.turnLead && record.turnPoints == 0 ? 1 : 0;
+    }
+    // What the result dialog's rows show that differs from the game's last
+    // round as the server settled it (each chair's name, team transfer and
+    // score delta), in pixels; 0 when nothing.
+    long ResultDiffers(HWND dialog, const SettledRound& round, std::string* how)
+    {
+        std::string texts[kSeats][3];
+        for (int chair = 0; chair < kSeats; ++chair)
+        {
+            texts[chair][0] = chair == kOwnChair ? Env("VORN_WHOLE_USER_NAME") : round.names[chair];
+            texts[chair][1] = std::to_string(round.transfer[chair]) + "分";
+            texts[chair][2] = std::to_string(round.deltas[chair]) + "分";
+        }
+        ClientPicture expected;
+        ClientPicture shown;
+        if (!ResultPicture(m_resultBack, m_resultFont, texts, &expected) || !CaptureClient(dialog, &shown) ||
+            shown.width != expected.width || shown.height != expected.height)
+        {
+            *how = "no picture of the dialog in the size of its background";
+            return -1;
+        }
+        long total = 0;
+        how->clear();
+        for (int row = 0; row < kSeats; ++row)
+        {
+            // The row's band: its texts and a little around them.
+            const int top = kResultFirstRow + kResultRowStep * row - 2;
+            long differ = 0;
+            for (int y = top; y < top + 20 && y < shown.height; ++y)
+                for (int x = 0; x < shown.width; ++x)
+                    differ += expected.At(x, y) != kSkinKey && expected.At(x, y) != shown.At(x, y) ? 1 : 0;
+            if (differ)
+                *how += "row " + std::to_string(row) + " (transfer " + std::to_string(round.transfer[row]) +
+                        ", delta " + std::to_string(round.deltas[row]) + "): " + std::to_string(differ) +
+                        " pixels differ; ";
+            total += differ;
+        }
+        return total;
+    }
+    // At the game's end the result dialog shows the server's settlement.
+    void ExpectResultShown(HWND dialog, const SettledRound& round)
+    {
+        std::string closest;
+        long fewest = -1;
+        const bool shown = WaitUntil(
+            [&] {
+                std::string how;
+                const long differ = ResultDiffers(dialog, round, &how);
+                if (differ >= 0 && (fewest < 0 || differ < fewest))
+                {
+                    fewest = differ;
+                    closest = how;
+                }
+                else if (fewest < 0)
+                    closest = how;
+                return differ == 0;
+            },
+            kShownMs);
+        EXPECT_TRUE(shown) << "the result dialog, at best: " << closest;
     }
     // The milliseconds from the first own card on the screen to the last
     // one; -1 when no card showed. A picture of the deal is taken at its
@@ -609,20 +907,31 @@ protected:
             m_plainFonts[seat] = PlateFont(seat, 16, FW_NORMAL);
             m_boldFonts[seat] = PlateFont(seat, 20, FW_BOLD);
         }
+        const std::string skin = folder + "skins\\skin1\\";
+        HBITMAP gain = static_cast<HBITMAP>(
+            ::LoadImageA(nullptr, (skin + "gain.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        const bool counter = PictureOfBitmap(gain, &m_counterDigits);
+        ::DeleteObject(gain);
+        ASSERT_TRUE(counter) << "the points digits";
+        m_resultBack = static_cast<HBITMAP>(::LoadImageA(nullptr, (skin + "resultbk.bmp").c_str(), IMAGE_BITMAP, 0, 0,
+                                                         LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        ASSERT_NE(m_resultBack, nullptr) << "the result dialog's background";
+        m_resultFont = ::CreateFontA(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_STRING_PRECIS,
+                                     CLIP_STROKE_PRECIS, DRAFT_QUALITY, FIXED_PITCH, "宋体");
     }
     // At the own turn the clock runs beside the own plate and nowhere else
     // (it is drawn at its first tick).
     void ExpectClockAtOwnSeat()
     {
         ++m_clocksChecked;
-        std::vector<POINT> clocks;
+        std::string differs;
         ClientPicture view;
         const bool shown = WaitUntil(
-            [&] { return CaptureClient(m_view, &view) && !(clocks = ClocksShown(view, m_clockGlyphs)).empty(); }, kStepMs);
-        ASSERT_TRUE(shown) << "no clock on the table at the own turn";
-        ASSERT_EQ(1u, clocks.size()) << "clocks on the table at the own turn";
-        EXPECT_EQ(view.width / 2 - 177, clocks[0].x);
-        EXPECT_EQ(view.height - 180, clocks[0].y);
+            [&] {
+                return CaptureClient(m_view, &view) && (differs = ClockDiffers(view, m_clockGlyphs, kBottomSeat)).empty();
+            },
+            kStepMs);
+        ASSERT_TRUE(shown) << "at the own turn " << differs;
     }
     // What the table draws that differs from the round the server settled:
     // each seat's points won on its plate, the other players' names, the base
@@ -682,6 +991,13 @@ protected:
     std::string m_recordFile;
     std::vector<SettledRound> m_rounds;
     ClientPicture m_panelDigits[2];
+    ClientPicture m_counterDigits;
+    ClientPicture m_counterEmpty;
+    HBITMAP m_resultBack = nullptr;
+    HFONT m_resultFont = nullptr;
+    bool m_seatsWatched[kSeats] = {};
+    std::string m_seatMisses[kSeats];
+    int m_ownLeadsChecked = 0;
     std::vector<ClockGlyph> m_clockGlyphs;
     HFONT m_plainFonts[kSeats] = {};
     HFONT m_boldFonts[kSeats] = {};
@@ -733,6 +1049,8 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
         const size_t roundsBefore = m_rounds.size();
         HWND start = Control(IDC_TV_START);
         ASSERT_TRUE(WaitUntil([&] { return IsShown(start); }, kStartMs)) << "game " << game;
+        if (game == 0)
+            TakeEmptyCounter();
         if (game == 1)
             Shot("second-game-start");
         // The start button answers the mouse.
@@ -762,6 +1080,7 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
         std::printf("game %d: %u rounds\n", game, static_cast<unsigned>(rounds));
         HWND result = ResultDialog();
         ASSERT_NE(result, nullptr);
+        ExpectResultShown(result, m_rounds.back());
         Shot("result");
         ClickButton(::GetDlgItem(result, IDC_RESULT_CLOSE));
         EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(result); }, kStepMs)) << "game " << game;
@@ -769,6 +1088,10 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
     EXPECT_GT(m_throws, 0);
     EXPECT_TRUE(m_clockRanOut);
     EXPECT_GT(m_clocksChecked, 0);
+    EXPECT_GT(m_ownLeadsChecked, 0);
+    for (int seat = 0; seat < kBottomSeat; ++seat)
+        EXPECT_TRUE(m_seatsWatched[seat]) << "seat " << seat << " never showed its player's turn; at best: "
+                                          << m_seatMisses[seat];
 
     // Between games the exit button asks nothing: the client, then the hall,
     // end, and the server has seen the player leave its table.
@@ -778,6 +1101,8 @@ TEST_F(WholeGame, TwoGamesAgainstThreeAutomaticPlayers)
     std::vector<int> left;
     EXPECT_TRUE(WaitUntil([&] { return !(left = Record().leftChairs).empty(); }, kStepMs)) << "the server saw no one leave";
     EXPECT_EQ(std::vector<int>{kOwnChair}, left);
+    // The last person gone, the server ends itself (the harness checks that it exits).
+    EXPECT_TRUE(WaitUntil([&] { return Record().ended; }, kStepMs)) << "the server did not end";
     // The order is saved at exit.
     ASSERT_FALSE(m_settingsFile.empty());
     EXPECT_EQ(m_descending, ::GetPrivateProfileIntA("GAMESET", "SortFlag", -1, m_settingsFile.c_str()) == 1);
