@@ -11,6 +11,7 @@
 #include "framework/net/common/small_records.h"
 #include "framework/net/common/version_reply.h"
 #include "support/le_int32.h"
+#include "tests/common/enter_record_bytes.h"
 #include "tools/server/framework_requests.h"
 
 namespace
@@ -45,15 +46,7 @@ struct Client
 std::vector<unsigned char> Enter(std::int32_t user, std::int32_t table, std::int32_t chair, bool watching,
                                  std::int32_t room = 0)
 {
-    EnterRecord record;
-    record.userId = user;
-    record.roomId = room;
-    record.tableNo = table;
-    record.chairNo = chair;
-    record.watching = watching ? 1 : 0;
-    std::vector<unsigned char> bytes(ENTER_RECORD_SIZE);
-    WriteEnterRecord(bytes.data(), record);
-    return bytes;
+    return EnterRecordBytes(room, table, user, chair, watching);
 }
 
 std::vector<unsigned char> Chat(std::int32_t user, const char* text)

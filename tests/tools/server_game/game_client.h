@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/net/common/enter_record.h"
+#include "tests/common/enter_record_bytes.h"
 #include "support/byte_buffer.h"
 #include "support/codec_flags.h"
 #include "support/greeting.h"
@@ -28,15 +29,8 @@
 inline std::string EnterRecordBody(std::int32_t room, std::int32_t table, std::int32_t user, std::int32_t chair,
                                    bool watching = false)
 {
-    EnterRecord record;
-    record.userId = user;
-    record.roomId = room;
-    record.tableNo = table;
-    record.chairNo = chair;
-    record.watching = watching ? 1 : 0;
-    std::string body(ENTER_RECORD_SIZE, '\0');
-    WriteEnterRecord(reinterpret_cast<unsigned char*>(&body[0]), record);
-    return body;
+    const std::vector<unsigned char> bytes = EnterRecordBytes(room, table, user, chair, watching);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 struct ServerMessage
