@@ -27,6 +27,7 @@ CCardArea::CCardArea(CTableCanvas* canvas, HMODULE cardLibrary) : m_canvas(canva
 
 CCardArea::~CCardArea()
 {
+    m_pictureDC.Release();
     for (const auto& entry : m_prepared)
         ::DeleteObject(entry.second);
 }

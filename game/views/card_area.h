@@ -13,6 +13,7 @@
 #include "game/common/card_art.h"
 #include "game/common/card_deck.h"
 #include "game/views/card_area_canvas.h"
+#include "game/views/held_bitmap_dc.h"
 #include "platform/mfc/gdi_object.h"
 
 // The pause after each dealt card.
@@ -95,15 +96,15 @@ private:
     void DrawHandSlot(CDC* dc, int seat, int slot, const CRect& area, bool handFaceUp);
     CRect HandCardRect(int seat, int slot, const CRect& area, bool handFaceUp);
 
-    HBITMAP PreparedPicture(const CardArt& art, HDC picture, HDC mask);
+    HBITMAP PreparedPicture(const CardArt& art, HDC like, HDC mask);
 
     CTableCanvas* m_canvas;
     CBitmap m_bitmaps[IDB_CARD_LAST - IDB_CARD_FIRST + 1];
     // Each picture with its masked-out pixels black, made once: a card then
     // costs two blits, where every paint draws up to 162 of them.
     std::map<std::uint64_t, HBITMAP> m_prepared;
-    CDC m_pictureDC;
-    CDC m_maskDC;
+    CHeldBitmapDC m_pictureDC;
+    CHeldBitmapDC m_maskDC;
     bool m_loaded = false;
     CCardDeck m_deck;
 };

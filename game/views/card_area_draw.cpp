@@ -15,7 +15,7 @@ void SetMonoColours(HDC dc, COLORREF* oldBk, COLORREF* oldText)
 }
 }  // namespace
 
-HBITMAP CCardArea::PreparedPicture(const CardArt& art, HDC picture, HDC mask)
+HBITMAP CCardArea::PreparedPicture(const CardArt& art, HDC like, HDC mask)
 {
     const std::uint64_t key = static_cast<std::uint64_t>(art.bitmap) << 48 | static_cast<std::uint64_t>(art.mask) << 32
                               | static_cast<std::uint64_t>(art.width & 0xffff) << 16
@@ -23,24 +23,26 @@ HBITMAP CCardArea::PreparedPicture(const CardArt& art, HDC picture, HDC mask)
     const auto found = m_prepared.find(key);
     if (found != m_prepared.end())
         return found->second;
-    HBITMAP prepared = ::CreateCompatibleBitmap(picture, art.width, art.height);
-    HDC dc = ::CreateCompatibleDC(picture);
-    if (!prepared || !dc)
+    HDC picture = ::CreateCompatibleDC(like);
+    HDC dc = ::CreateCompatibleDC(like);
+    HGDIOBJ oldPicture = picture ? ::SelectObject(picture, m_bitmaps[art.bitmap - IDB_CARD_FIRST]) : nullptr;
+    HBITMAP prepared = oldPicture && dc ? ::CreateCompatibleBitmap(picture, art.width, art.height) : nullptr;
+    if (prepared)
     {
-        if (prepared)
-            ::DeleteObject(prepared);
-        if (dc)
-            ::DeleteDC(dc);
-        return nullptr;
+        HGDIOBJ old = ::SelectObject(dc, prepared);
+        ::BitBlt(dc, 0, 0, art.width, art.height, picture, 0, 0, SRCCOPY);
+        COLORREF bk, text;
+        SetMonoColours(dc, &bk, &text);
+        ::BitBlt(dc, 0, 0, art.width, art.height, mask, 0, 0, ROP_DSNA);
+        ::SelectObject(dc, old);
+        m_prepared[key] = prepared;
     }
-    HGDIOBJ old = ::SelectObject(dc, prepared);
-    ::BitBlt(dc, 0, 0, art.width, art.height, picture, 0, 0, SRCCOPY);
-    COLORREF bk, text;
-    SetMonoColours(dc, &bk, &text);
-    ::BitBlt(dc, 0, 0, art.width, art.height, mask, 0, 0, ROP_DSNA);
-    ::SelectObject(dc, old);
-    ::DeleteDC(dc);
-    m_prepared[key] = prepared;
+    if (oldPicture)
+        ::SelectObject(picture, oldPicture);
+    if (picture)
+        ::DeleteDC(picture);
+    if (dc)
+        ::DeleteDC(dc);
     return prepared;
 }
 
@@ -54,27 +56,19 @@ void CCardArea::DrawCard(CDC* dc, int x, int y, const CardArt& art)
     // Without the library's bitmaps cards are drawn as nothing.
     if (!picture.GetSafeHandle() || !mask.GetSafeHandle())
         return;
-    if (!m_pictureDC.GetSafeHdc() && !m_pictureDC.CreateCompatibleDC(dc))
+    HDC d = dc->GetSafeHdc();
+    HDC maskDC = m_maskDC.Hold(d, mask);
+    HBITMAP prepared = maskDC ? PreparedPicture(art, d, maskDC) : nullptr;
+    HDC pictureDC = prepared ? m_pictureDC.Hold(d, prepared) : nullptr;
+    if (!pictureDC)
         return;
-    if (!m_maskDC.GetSafeHdc() && !m_maskDC.CreateCompatibleDC(dc))
-        return;
-    HGDIOBJ oldMask = m_maskDC.SelectObject(&mask);
-    HGDIOBJ oldPicture = m_pictureDC.SelectObject(&picture);
-    HBITMAP prepared = PreparedPicture(art, m_pictureDC.GetSafeHdc(), m_maskDC.GetSafeHdc());
-    if (prepared)
-    {
-        ::SelectObject(m_pictureDC.GetSafeHdc(), prepared);
-        // The mask clears the card's place, the prepared picture fills it.
-        HDC d = dc->GetSafeHdc();
-        COLORREF bk, text;
-        SetMonoColours(d, &bk, &text);
-        ::BitBlt(d, x, y, art.width, art.height, m_maskDC.GetSafeHdc(), 0, 0, SRCAND);
-        ::BitBlt(d, x, y, art.width, art.height, m_pictureDC.GetSafeHdc(), 0, 0, SRCPAINT);
-        ::SetBkColor(d, bk);
-        ::SetTextColor(d, text);
-    }
-    m_pictureDC.SelectObject(oldPicture);
-    m_maskDC.SelectObject(oldMask);
+    // The mask clears the card's place, the prepared picture fills it.
+    COLORREF bk, text;
+    SetMonoColours(d, &bk, &text);
+    ::BitBlt(d, x, y, art.width, art.height, maskDC, 0, 0, SRCAND);
+    ::BitBlt(d, x, y, art.width, art.height, pictureDC, 0, 0, SRCPAINT);
+    ::SetBkColor(d, bk);
+    ::SetTextColor(d, text);
 }
 
 CRect CCardArea::GetHandAreaRect(int seat)

@@ -48,6 +48,27 @@ TEST_F(CardAreaDrawing, OwnHandShowsFacesWhereTheLayoutSaysAndSelectedCardsStand
     EXPECT_EQ(m_layer.m_dc.GetPixel(area.left + lying->x + CARD_WIDTH + 2, area.top + 50), TABLE_GREEN);
 }
 
+TEST_F(CardAreaDrawing, CardsKeepTheirPicturesFromOneContextToTheNext)
+{
+    const std::vector<int> hand = {Card(2, 5), Card(1, 9)};
+    ASSERT_TRUE(SetOwnHand(m_table.m_area, hand));
+    m_table.m_area.DrawHand(&m_layer.m_dc, SEAT_BOTTOM);
+    const int first = m_table.m_area.GetFirstSlot(SEAT_BOTTOM);
+    const CRect area = m_table.m_area.GetHandAreaRect(SEAT_BOTTOM);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        CLayer next;
+        m_table.m_area.DrawHand(&next.m_dc, SEAT_BOTTOM);
+        for (int i = 0; i < 2; ++i)
+        {
+            const CardSlot* s = m_table.m_area.GetHandSlot(SEAT_BOTTOM, first + i);
+            EXPECT_EQ(next.m_dc.GetPixel(area.left + s->x + 3, area.top + s->y + 3),
+                      IdColour(IDB_CARD_FACES_A + FaceIndex(hand[i])))
+                << pass << " " << i;
+        }
+    }
+}
+
 TEST_F(CardAreaDrawing, SideSeatsDrawBacksOrTurnedFacesAndRightSeatJokers)
 {
     const int hidden[] = {HIDDEN_CARD, HIDDEN_CARD, HIDDEN_CARD};
