@@ -115,5 +115,8 @@ void CMainFrame::OnSettings()
     app->GetGameSettings() = dialog.GetSettings();
     const GameSettings& settings = app->GetGameSettings();
     ApplyPlaySettings(settings.SortFlag, settings.SelectSame != 0);
+    // The table and whatever the dialog lay over are drawn before the file
+    // is written: on a busy disk the write can take a second.
+    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     app->SaveGameSettings();
 }

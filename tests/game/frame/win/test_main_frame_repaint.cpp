@@ -2,7 +2,8 @@
 // the play area drawn again when a popup over it goes: the frame on the
 // screen, the player-details popup shown over the table and closed, and the
 // time until the table's pixels are back printed with the messages that
-// took it (a figure to read, not a limit).
+// took it (a figure to read, not a limit); Settings' OK draws the table
+// before the command ends.
 #include "tests/game/frame/win/main_frame_fixture.h"
 #include "tests/common/points_trick.h"
 #include "tests/common/win/screen_pixels.h"
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/game_set_dlg_ids.h"
 #include "game/common/game_notify_ids.h"
 #include "game/common/game_notify_records.h"
 #include "game/views/player_info_dlg.h"
@@ -50,6 +52,54 @@ double Shared(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
     for (size_t i = 0; i < a.size(); ++i)
         same += a[i] == b[i];
     return static_cast<double>(same) / static_cast<double>(a.size());
+}
+
+BOOL CALLBACK FindSettings(HWND window, LPARAM found)
+{
+    if (!::IsWindowVisible(window) || !::GetDlgItem(window, IDC_SET_SILENCE))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+HWND SettingsDialog()
+{
+    HWND dialog = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindSettings, reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+}
+
+// Thread timers that run inside the dialog's modal loop: one presses OK as
+// soon as the dialog shows, the other ends a dialog that was never answered.
+// Set once OK was pressed and the dialog has gone: the modal loop then
+// dispatches nothing more, so a paint of the table counted after it is one
+// that the command itself made.
+bool g_settingsClosed = false;
+HWND g_table = nullptr;
+int g_tablePaintsAfterClose = 0;
+
+LRESULT CALLBACK CountTablePaints(int code, WPARAM wp, LPARAM lp)
+{
+    const CWPSTRUCT* sent = reinterpret_cast<const CWPSTRUCT*>(lp);
+    if (code == HC_ACTION && g_settingsClosed && sent->hwnd == g_table && sent->message == WM_PAINT)
+        ++g_tablePaintsAfterClose;
+    return ::CallNextHookEx(nullptr, code, wp, lp);
+}
+
+void CALLBACK PressSettingsOk(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (HWND dialog = SettingsDialog())
+    {
+        ::KillTimer(nullptr, timer);
+        ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        g_settingsClosed = !::IsWindowVisible(dialog);
+    }
+}
+
+void CALLBACK CancelStuckSettings(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (HWND dialog = SettingsDialog())
+        ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
 }
 
 class MainFrameRepaintTest : public MainFrameHallTest
@@ -129,5 +179,28 @@ TEST_F(MainFrameRepaintTest, TheTableIsDrawnAgainWhenThePlayerDetailsClose)
         for (size_t i = 0; i < handled.size() && i < 3; ++i)
             std::printf("[ FIGURE   ]   %s: %.1f ms\n", handled[i].what.c_str(), handled[i].ms);
     }
+}
+TEST_F(MainFrameRepaintTest, SettingsOkDrawsTheTableBeforeTheCommandEnds)
+{
+    m_frame->MoveWindow(0, 0, 960, 740);
+    m_frame->ShowWindow(SW_SHOW);
+    m_frame->UpdateWindow();
+    PumpUntil([] { return false; }, 500);
+
+    g_table = m_frame->GetGameTableView()->m_hWnd;
+    g_settingsClosed = false;
+    g_tablePaintsAfterClose = 0;
+    HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, CountTablePaints, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    const UINT_PTR press = ::SetTimer(nullptr, 0, 30, PressSettingsOk);
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 30000, CancelStuckSettings);
+    m_frame->OnSettings();
+    ::KillTimer(nullptr, press);
+    ::KillTimer(nullptr, guard);
+    ::UnhookWindowsHookEx(hook);
+    ASSERT_TRUE(g_settingsClosed);
+    // Drawn inside the command, the table waits neither for the settings
+    // file to be written nor for the message loop.
+    EXPECT_GE(g_tablePaintsAfterClose, 1);
 }
 }  // namespace
