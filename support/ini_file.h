@@ -25,6 +25,9 @@ public:
     void SetString(const char* section, const char* key, const std::string& value);
     void SetInt(const char* section, const char* key, int value);
 
+    // The same lines, as Save would write them.
+    bool operator==(const CIniFile& other) const { return m_lines == other.m_lines; }
+
 private:
     int FindSection(const char* section) const;
     int FindKey(int sectionLine, const char* key, std::string* value) const;

@@ -39,11 +39,14 @@ bool LoadGameSettingsFile(const std::string& path, GameSettings* settings)
 
 bool SaveGameSettingsFile(const std::string& path, const GameSettings& settings)
 {
-    // The rest of the file (the skin, the adverts) stays as it is.
+    // The rest of the file (the skin, the adverts) stays as it is. A file
+    // that holds these values already is not written again: on a busy disk
+    // a write can take a second.
     CIniFile ini;
-    ini.Load(path);
+    const bool found = ini.Load(path);
+    const CIniFile before = ini;
     WriteGameSettings(&ini, settings);
-    return ini.Save(path);
+    return (found && ini == before) || ini.Save(path);
 }
 
 bool IsGameSoundAllowed(const GameSettings& settings, int soundId)

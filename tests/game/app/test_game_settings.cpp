@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -74,6 +76,29 @@ TEST(GameSettings, SavedInTheFileOrderBesideOtherSections)
     ASSERT_TRUE(SaveGameSettingsFile(path, back));
     EXPECT_NE(std::string::npos, ReadAll(path).find("[GAMESET]\r\nSilence=0\r\nSelectSame=1\r\n"));
     EXPECT_EQ(ReadAll(path).find("Silence="), ReadAll(path).rfind("Silence="));
+    std::remove(path.c_str());
+}
+
+TEST(GameSettings, AFileThatHoldsTheValuesAlreadyIsNotWrittenAgain)
+{
+    namespace fs = std::filesystem;
+    const std::string path = ScratchPath();
+    const std::string held = "[SKIN]\r\nPath=skins\\skin1\\skin.ini\r\n[GAMESET]\r\nSilence=1\r\nSelectSame=0\r\n"
+                             "RejectKanPaiAsk=0\r\nSilenceForPass=0\r\nSortFlag=2\r\n";
+    WriteAll(path, held);
+    const fs::file_time_type longAgo = fs::last_write_time(path) - std::chrono::hours(24 * 365);
+    fs::last_write_time(path, longAgo);
+    GameSettings settings;
+    settings.Silence = 1;
+    settings.SortFlag = 2;
+    ASSERT_TRUE(SaveGameSettingsFile(path, settings));
+    EXPECT_EQ(longAgo, fs::last_write_time(path));
+    EXPECT_EQ(held, ReadAll(path));
+
+    settings.SelectSame = 1;
+    ASSERT_TRUE(SaveGameSettingsFile(path, settings));
+    EXPECT_NE(longAgo, fs::last_write_time(path));
+    EXPECT_NE(std::string::npos, ReadAll(path).find("[GAMESET]\r\nSilence=1\r\nSelectSame=1\r\n"));
     std::remove(path.c_str());
 }
 
