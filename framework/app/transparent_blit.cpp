@@ -1,40 +1,12 @@
 #include "framework/app/transparent_blit.h"
 
+#include "framework/app/scratch_picture.h"
+
 namespace
 {
 // DSna: destination AND NOT source.
 const DWORD ROP_DSNA = 0x00220326;
 
-// A memory DC with its own bitmap, compatible with like.
-class CScratch
-{
-public:
-    CScratch(HDC like, int width, int height, bool mono)
-        : m_dc(::CreateCompatibleDC(like)),
-          m_bitmap(mono ? ::CreateBitmap(width, height, 1, 1, nullptr)
-                        : ::CreateCompatibleBitmap(like, width, height)),
-          m_old(m_dc && m_bitmap ? ::SelectObject(m_dc, m_bitmap) : nullptr)
-    {
-    }
-    ~CScratch()
-    {
-        if (m_old)
-            ::SelectObject(m_dc, m_old);
-        if (m_bitmap)
-            ::DeleteObject(m_bitmap);
-        if (m_dc)
-            ::DeleteDC(m_dc);
-    }
-    CScratch(const CScratch&) = delete;
-    CScratch& operator=(const CScratch&) = delete;
-    bool Ok() const { return m_old != nullptr; }
-    HDC Dc() const { return m_dc; }
-
-private:
-    HDC m_dc;
-    HBITMAP m_bitmap;
-    HGDIOBJ m_old;
-};
 
 // Monochrome to colour: set bits take the background colour, clear bits the text colour.
 void SetMonoColours(HDC dc, COLORREF set, COLORREF clear, COLORREF* oldBk, COLORREF* oldText)
@@ -61,8 +33,8 @@ void TransparentBlitDC(CDC* dest, int x, int y, int width, int height, CDC* src,
     if (width <= 0 || height <= 0)
         return;
     HDC d = dest->GetSafeHdc();
-    CScratch copy(d, width, height, false);
-    CScratch mask(d, width, height, true);
+    CScratchPicture copy(d, width, height, false);
+    CScratchPicture mask(d, width, height, true);
     if (!copy.Ok() || !mask.Ok())
         return;
     ::BitBlt(copy.Dc(), 0, 0, width, height, src->GetSafeHdc(), srcX, srcY, SRCCOPY);
@@ -94,7 +66,7 @@ void MaskedBlit(CDC* dest, int x, int y, int width, int height, CDC* src, CDC* m
     if (width <= 0 || height <= 0)
         return;
     HDC d = dest->GetSafeHdc();
-    CScratch copy(d, width, height, false);
+    CScratchPicture copy(d, width, height, false);
     if (!copy.Ok())
         return;
     ::BitBlt(copy.Dc(), 0, 0, width, height, src->GetSafeHdc(), srcX, srcY, SRCCOPY);

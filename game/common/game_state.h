@@ -9,6 +9,7 @@
 #include "rules/game_result_info.h"
 #include "rules/game_start_info.h"
 #include "records/game_table_info.h"
+#include "game/common/table_overlay.h"
 
 #include <cstdint>
 #include <string>
@@ -25,7 +26,7 @@ constexpr int MEMBER_SWITCHES_SIZE = 12;
 // Room option bit: the table record survives a round reset.
 constexpr int ROOM_KEEPS_TABLE_RECORD = 0x8;
 
-class CCardGameState
+class CCardGameState : public CTableOverlay
 {
 public:
     CCardGameState();

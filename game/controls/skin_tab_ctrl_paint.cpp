@@ -2,6 +2,8 @@
 // selected one last, the buttons with their glyphs.
 #include "game/controls/skin_tab_ctrl.h"
 
+#include "game/views/colour_key_blits.h"
+
 #include <algorithm>
 
 namespace
@@ -18,17 +20,13 @@ constexpr int GLYPH_HEIGHT = 7;
 constexpr DWORD ROP_PATTERN_WHERE_SOURCE = 0x00E20746;
 
 // The left part of a skin bitmap stretched over the target rectangle.
-void StretchPart(CDC* dc, const CBitmap& bitmap, int partWidth, int partHeight, const RECT& target)
+void StretchPart(CDC* dc, CBitmap& bitmap, int partWidth, int partHeight, const RECT& target)
 {
     BITMAP info = {};
     if (!bitmap.m_hObject || !bitmap.GetBitmap(&info))
         return;
-    CDC source;
-    source.CreateCompatibleDC(dc);
-    HGDIOBJ old = source.SelectObject(bitmap.m_hObject);
-    dc->StretchBlt(target.left, target.top, target.right - target.left, target.bottom - target.top, &source, 0, 0,
-                   std::min<int>(partWidth, info.bmWidth), std::min<int>(partHeight, info.bmHeight), SRCCOPY);
-    source.SelectObject(old);
+    StretchBltBitmap(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, &bitmap, 0,
+                     0, std::min<int>(partWidth, info.bmWidth), std::min<int>(partHeight, info.bmHeight));
 }
 
 void Line(CDC* dc, const TabPoint& a, const TabPoint& b, int dx = 0)

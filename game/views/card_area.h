@@ -12,6 +12,7 @@
 #include "game/common/card_area_model.h"
 #include "game/common/card_art.h"
 #include "game/common/card_deck.h"
+#include "game/common/table_overlay.h"
 #include "game/views/card_area_canvas.h"
 #include "game/views/held_bitmap_dc.h"
 #include "platform/mfc/gdi_object.h"
@@ -23,7 +24,7 @@ constexpr DWORD DEAL_STEP_MS = 5;
 // kept for the whole process; null when it cannot be loaded.
 HMODULE GetCardLibrary();
 
-class CCardArea : public CCardAreaModel
+class CCardArea : public CCardAreaModel, public CTableOverlay
 {
 public:
     explicit CCardArea(CTableCanvas* canvas, HMODULE cardLibrary = GetCardLibrary());

@@ -57,7 +57,7 @@ void CCardArea::StartDeal()
 void CCardArea::PlayDealAnimation()
 {
     const GameTableInfo* info = m_canvas->GetTableInfo();
-    const int first = info ? ChairToSeat(m_canvas->GetOwnChair(), info->firstDealChair) : NO_SEAT;
+    const int first = info ? ::ChairToSeat(m_canvas->GetOwnChair(), info->firstDealChair) : NO_SEAT;
     if (info && first == NO_SEAT)
         LogWrite("deal: first-deal chair %d out of range", info->firstDealChair);
     m_deck.BeginDeal(first);

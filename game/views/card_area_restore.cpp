@@ -30,7 +30,7 @@ void CCardArea::RestoreFromTableInfo(int online)
     const int own = m_canvas->GetOwnChair();
     if (!IsWatching() && online == 1)
         m_canvas->SendOnlineStatus(ONLINE_AGAIN);
-    const int clockSeat = ChairToSeat(own, info->currentChair);
+    const int clockSeat = ::ChairToSeat(own, info->currentChair);
     if (!RestoreLastThrow(*info, own) || !RestoreHands(*info, own))
         LogWrite("restore: table record refused (own chair %d)", own);
     if (info->status == 0)
@@ -70,7 +70,7 @@ bool CCardArea::LayoutSeatCards(const unsigned char* body, int size)
         return false;
     }
     const int chair = ReadInt(body);
-    const int seat = chair >= 0 && chair < SEAT_COUNT ? ChairToSeat(m_canvas->GetOwnChair(), chair) : NO_SEAT;
+    const int seat = chair >= 0 && chair < SEAT_COUNT ? ::ChairToSeat(m_canvas->GetOwnChair(), chair) : NO_SEAT;
     if (seat == NO_SEAT)
     {
         LogWrite("table layout: chair %d out of range", chair);

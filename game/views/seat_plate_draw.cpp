@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "framework/app/transparent_blit.h"
+#include "game/views/colour_key_blits.h"
 #include "game/views/card_area.h"
 
 namespace
@@ -14,19 +15,8 @@ void StretchKeyed(CDC* dc, const CRect& rect, CBitmap& bitmap, COLORREF key)
     BITMAP info = {};
     if (!bitmap.GetSafeHandle() || !bitmap.GetBitmap(&info) || rect.IsRectEmpty())
         return;
-    CDC source, stretched;
-    CBitmap canvas;
-    if (!source.CreateCompatibleDC(dc) || !stretched.CreateCompatibleDC(dc)
-        || !canvas.CreateCompatibleBitmap(dc, rect.Width(), rect.Height()))
-        return;
-    HGDIOBJ oldSource = source.SelectObject(&bitmap);
-    HGDIOBJ oldStretched = stretched.SelectObject(&canvas);
-    // No blending, so the key colour stays exact.
-    ::SetStretchBltMode(stretched.GetSafeHdc(), COLORONCOLOR);
-    stretched.StretchBlt(0, 0, rect.Width(), rect.Height(), &source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-    TransparentBlitDC(dc, rect.left, rect.top, rect.Width(), rect.Height(), &stretched, 0, 0, key);
-    stretched.SelectObject(oldStretched);
-    source.SelectObject(oldSource);
+    TransparentBltBitmap(dc, rect.left, rect.top, rect.Width(), rect.Height(), &bitmap, 0, 0, info.bmWidth,
+                         info.bmHeight, key);
 }
 
 CRect ToRect(const CardAreaRect& r)

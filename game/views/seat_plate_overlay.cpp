@@ -77,7 +77,7 @@ void CSeatPlateOverlay::LoadSeatNames()
 {
     const int own = m_canvas->GetOwnChair();
     for (int chair = 0; chair < 4; ++chair)
-        SetSeatName(ChairToSeat(own, chair), m_canvas->GetChairUserName(chair).GetString());
+        SetSeatName(::ChairToSeat(own, chair), m_canvas->GetChairUserName(chair).GetString());
 }
 
 const SeatPlate& CSeatPlateOverlay::GetPlate(int seat) const
@@ -97,7 +97,7 @@ void CSeatPlateOverlay::SetAllHighlights(int on)
 
 void CSeatPlateOverlay::MarkReady(int chair)
 {
-    const int seat = chair >= 0 && chair < 4 ? ChairToSeat(m_canvas->GetOwnChair(), chair) : NO_SEAT;
+    const int seat = chair >= 0 && chair < 4 ? ::ChairToSeat(m_canvas->GetOwnChair(), chair) : NO_SEAT;
     if (seat == NO_SEAT)
         return;
     m_plates[seat].highlight = 1;
@@ -143,7 +143,7 @@ bool CSeatPlateOverlay::SetScoresFromPoints(const unsigned char* body, int size)
         const unsigned char* p = body + POINTS_WON_OFFSET + 4 * chair;
         const int value = static_cast<int>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8
                                            | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-        const int seat = ChairToSeat(own, chair);
+        const int seat = ::ChairToSeat(own, chair);
         if (seat == NO_SEAT)
             continue;
         m_plates[seat].score = value;
@@ -155,7 +155,7 @@ bool CSeatPlateOverlay::SetScoresFromPoints(const unsigned char* body, int size)
 int CSeatPlateOverlay::PointsWonOfSeat(int seat)
 {
     const GameTableInfo* info = m_canvas->GetTableInfo();
-    const int chair = SeatToChair(m_canvas->GetOwnChair(), seat);
+    const int chair = ::SeatToChair(m_canvas->GetOwnChair(), seat);
     if (!info || chair < 0 || chair >= 4)
         return 0;
     return info->pointsWon[chair];
@@ -199,7 +199,7 @@ void CSeatPlateOverlay::StartClockForCurrentChair()
         return;
     // A chair outside the table gives a clock at no seat, which is never
     // drawn and whose running out moves nobody.
-    const int seat = ChairToSeat(m_canvas->GetOwnChair(), info->currentChair);
+    const int seat = ::ChairToSeat(m_canvas->GetOwnChair(), info->currentChair);
     if (seat == NO_SEAT)
         LogWrite("turn clock: current chair %d out of range", info->currentChair);
     m_clock.StartForSeat(seat, info->turnSeconds);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "game/common/seat_plate_layout.h"
+#include "game/common/table_overlay.h"
 #include "game/common/turn_clock.h"
 #include "game/views/card_area_canvas.h"
 #include "platform/mfc/gdi_object.h"
@@ -32,7 +33,7 @@ struct SeatPlate
     int readyMark = 0;
 };
 
-class CSeatPlateOverlay
+class CSeatPlateOverlay : public CTableOverlay
 {
 public:
     explicit CSeatPlateOverlay(CTableCanvas* canvas);

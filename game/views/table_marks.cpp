@@ -1,7 +1,7 @@
 // Drawing the play area's marks.
 #include "game/views/table_marks.h"
 
-#include "framework/app/transparent_blit.h"
+#include "game/views/colour_key_blits.h"
 #include "game/common/game_state_seats.h"
 #include "game/common/table_marks_layout.h"
 #include "game/views/card_area.h"
@@ -54,12 +54,7 @@ void CTableMarks::DrawCell(CDC* dc, CBitmap& bitmap, int x, int y, int width, in
 {
     if (!dc || !bitmap.GetSafeHandle())
         return;
-    CDC source;
-    if (!source.CreateCompatibleDC(dc))
-        return;
-    HGDIOBJ old = source.SelectObject(&bitmap);
-    TransparentBlitDC(dc, x, y, width, height, &source, cellX, 0, TABLE_MARK_KEY_COLOUR);
-    source.SelectObject(old);
+    TransparentBltBitmap(dc, x, y, width, height, &bitmap, cellX, 0, width, height, TABLE_MARK_KEY_COLOUR);
 }
 
 CRect CTableMarks::GetBannerRect()

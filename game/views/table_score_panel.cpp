@@ -1,6 +1,6 @@
 #include "game/views/table_score_panel.h"
 
-#include "framework/app/transparent_blit.h"
+#include "game/views/colour_key_blits.h"
 #include "platform/skin/skin_api.h"
 
 namespace
@@ -33,7 +33,7 @@ void CScorePanel::PaintScorePanel(CDC* dc, const PanelFigures& figures)
 {
     if (!dc || !m_background.m_hObject)
         return;
-    TransparentBlitBitmap(dc, 0, 0, m_width, m_height, &m_background, 0, 0, PANEL_KEY_COLOUR);
+    TransparentBltBitmap(dc, 0, 0, m_width, m_height, &m_background, 0, 0, m_width, m_height, PANEL_KEY_COLOUR);
     DrawPanelNumber(dc, PANEL_BASE_SCORE_X, PANEL_BASE_SCORE_Y, figures.baseScore, m_digits1);
     DrawPanelNumber(dc, PANEL_OWN_TEAM_X, PANEL_OWN_TEAM_Y, figures.ownTeam, m_digits1);
     DrawPanelNumber(dc, PANEL_OTHER_TEAM_X, PANEL_OTHER_TEAM_Y, figures.otherTeam, m_digits2);
@@ -43,12 +43,7 @@ void CScorePanel::DrawPanelNumber(CDC* dc, int x, int y, int value, CBitmap& str
 {
     if (!strip.m_hObject)
         return;
-    CDC cells;
-    if (!cells.CreateCompatibleDC(dc))
-        return;
-    HGDIOBJ old = cells.SelectObject(&strip);
     for (const PanelDigit& cell : GetPanelDigits(x, value))
-        TransparentBlitDC(dc, cell.x, y, PANEL_DIGIT_WIDTH, PANEL_DIGIT_HEIGHT, &cells, PANEL_DIGIT_WIDTH * cell.digit,
-                          0, PANEL_KEY_COLOUR);
-    cells.SelectObject(old);
+        TransparentBltBitmap(dc, cell.x, y, PANEL_DIGIT_WIDTH, PANEL_DIGIT_HEIGHT, &strip, PANEL_DIGIT_WIDTH * cell.digit,
+                             0, PANEL_DIGIT_WIDTH, PANEL_DIGIT_HEIGHT, PANEL_KEY_COLOUR);
 }

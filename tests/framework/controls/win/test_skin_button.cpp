@@ -141,13 +141,30 @@ protected:
         dis.rcItem = CRect(0, 0, W, H);
         m_parent.SendMessage(WM_DRAWITEM, ID, reinterpret_cast<LPARAM>(&dis));
     }
+    // The button lights only as the window under the mouse, and other test
+    // programs share the display: while one of their windows lies over the
+    // point, this program's windows are raised again first.
     void Hover(int x, int y, UINT keys = 0)
     {
+        POINT at = {x, y};
+        ::ClientToScreen(m_button.m_hWnd, &at);
+        for (const DWORD start = ::GetTickCount(); ::GetTickCount() - start < 20000;)
+        {
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(::WindowFromPoint(at), &owner);
+            if (owner == ::GetCurrentProcessId())
+                break;
+            for (CWnd* wnd : m_onTop)
+                wnd->SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            ::Sleep(20);
+        }
         m_button.SendMessage(WM_MOUSEMOVE, keys, MAKELPARAM(x, y));
     }
 
     CProbeParent m_parent;
     CSkinButton m_button;
+    // This program's windows on top, lowest first.
+    std::vector<CWnd*> m_onTop{&m_parent};
 };
 
 // What the button draws at one point of a button-sized canvas, as the
@@ -254,6 +271,7 @@ TEST_F(SkinButtonTest, AWindowOverTheButtonKeepsItUnlit)
     ASSERT_TRUE(cover.CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, "cover", WS_POPUP,
                                CRect(40 + W / 2, 550, 40 + W + 30, 600), nullptr, 0));
     ShowOnTop(cover);
+    m_onTop.push_back(&cover);
     const int uncovered = 5, covered = W / 2 + 10;
     struct Step
     {
